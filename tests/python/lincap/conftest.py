@@ -1,0 +1,7 @@
+import lincap
+import pytest
+
+
+@pytest.fixture
+def reader():
+    return lincap

@@ -20,7 +20,7 @@ struct ValueTable {
 
 struct Signal {
     std::string name;
-    std::string multiplexer_indicator;  // "", "M", "m<n>" or "m<n>M"
+    std::string multiplexer_indicator;  // "", "M", "m", "m<n>" or "m<n>M"
     std::int32_t start_bit = 0;
     std::int32_t size = 0;
     std::int32_t byte_order = 0;

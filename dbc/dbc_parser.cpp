@@ -244,6 +244,20 @@ void DbcParser::parseNodes(DbcFile& file) {
 // ---------------------------------------------------------------------------
 // Messages, signals and value tables
 
+namespace {
+
+// "m", one or more decimal digits, then optionally one final "M": m0, m12, m3M.
+bool isNumberedIndicator(const std::string& word) {
+    std::size_t end = 1;
+    while (end < word.size() && word[end] >= '0' && word[end] <= '9') {
+        ++end;
+    }
+    return word.size() >= 2 && word[0] == 'm' && end > 1 &&
+           (end == word.size() || (end + 1 == word.size() && word[end] == 'M'));
+}
+
+}  // namespace
+
 // BO_ id name : size transmitter, then its SG_ lines.
 void DbcParser::parseMessage(DbcFile& file) {
     TraceScope scope(*this, "parseMessage");
@@ -275,25 +289,17 @@ Signal DbcParser::parseSignal() {
     Signal signal;
     if (at(T::Identifier)) {
         signal.name = take();
-        // Multiplexer indicator: M, m, m followed by an Integer token, or
-        // m<digits> with an optional final M, all written as one word.
+        // Multiplexer indicator: M, m<digits>, m<digits>M, or m alone, which
+        // takes a following Integer token as its number. Any other word is
+        // left for the colon expectation.
         if (at(T::Identifier)) {
-            const std::string& word = current.text;
-            if (word == "M") {
+            if (current.text == "M" || isNumberedIndicator(current.text)) {
                 signal.multiplexer_indicator = take();
-            } else if (word == "m") {
+            } else if (current.text == "m") {
                 signal.multiplexer_indicator = take();
                 if (at(T::Integer)) {
                     signal.multiplexer_indicator += current.text;
                     advance();
-                }
-            } else if (word.size() >= 2 && word[0] == 'm') {
-                std::size_t end = 1;
-                while (end < word.size() && word[end] >= '0' && word[end] <= '9') {
-                    ++end;
-                }
-                if (end > 1 && (end == word.size() || (end + 1 == word.size() && word[end] == 'M'))) {
-                    signal.multiplexer_indicator = take();
                 }
             }
         }

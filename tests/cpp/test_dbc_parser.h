@@ -200,6 +200,9 @@ struct ParseCase {
     std::vector<Finding> findings;
 };
 
+// Failure messages name the case instead of dumping its bytes.
+inline void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
+
 inline std::string caseName(const testing::TestParamInfo<ParseCase>& info) {
     return info.param.name;
 }

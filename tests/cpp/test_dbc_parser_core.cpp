@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "version '1.0'\nnew_symbols ['CM_', 'BA_']\n",
                   {}},
         ParseCase{"new_symbols_take_keywords_and_identifiers",
-                  "NS_ :\n\tNS_DESC_\n\tCM_\n\tBA_DEF_REL_\n\tBU_SG_REL_\n\tSG_MUL_VAL_\n\tNS_\nBU_:",
+                  "NS_ :\n\tNS_DESC_\n\tCM_\n\tBA_DEF_REL_\n\tBU_SG_REL_\n\tSG_MUL_VAL_\n"
+                  "\tNS_\nBU_:",
                   "new_symbols ['NS_DESC_', 'CM_', 'BA_DEF_REL_', 'BU_SG_REL_', "
                   "'SG_MUL_VAL_', 'NS_']\n",
                   {}},
@@ -181,6 +182,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1, 1, "Unexpected token at top-level: x"},
                    {2, 9, "Unterminated string literal"}}}),
     caseName);
+
+// Keywords that start no statement are unexpected at the top level like any
+// other token; recovery then resumes at the next statement keyword.
+class DbcParserNotAStatement : public testing::TestWithParam<const char*> {};
+
+TEST_P(DbcParserNotAStatement, IsReportedAndSkipped) {
+    const std::string keyword = GetParam();
+    const Parsed parsed = parseText(keyword + " 1 \"x\" ;\nBU_: N");
+    EXPECT_EQ(describe(parsed.file), "nodes ['N']\n");
+    EXPECT_EQ(parsed.findings,
+              std::vector<Finding>{(Finding{1, 1, "Unexpected token at top-level: " + keyword})});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keywords, DbcParserNotAStatement,
+                         testing::Values("SG_", "ENVVAR_DATA_", "CAT_DEF_", "CAT_", "SGTYPE_",
+                                         "INT", "HEX", "FLOAT", "STRING", "ENUM", "BU_SG_REL_",
+                                         "BU_EV_REL_", "BU_BO_REL_"));
 
 TEST(DbcParser, ReadsTheNamedFileAndUsesItsPathInFindings) {
     TempFile file("BU_: A\nVERSION 1\n");

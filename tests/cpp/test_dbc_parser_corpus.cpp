@@ -270,7 +270,8 @@ TEST(DbcCorpus, ValueTablesOfBothKinds) {
               "value_table 'ForwardReverse' {1='Reverse', 0='Forward'}\n");
     const ValueTable* table = findTable(esr, "1264 CAN_RX_YAW_RATE_VALIDITY");
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(describe(*table), "value_table '1264 CAN_RX_YAW_RATE_VALIDITY' {1='Valid', 0='Invalid'}\n");
+    EXPECT_EQ(describe(*table),
+              "value_table '1264 CAN_RX_YAW_RATE_VALIDITY' {1='Valid', 0='Invalid'}\n");
 
     LOAD_CORPUS_FILE(hv, "gm_global_a_high_voltage_management.dbc");
     const ValueTable* command = findTable(hv, "782 Command");

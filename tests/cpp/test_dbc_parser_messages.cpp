@@ -164,12 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
         IndicatorCase{"m_digits_M", "m3M", "m3M", "", 0},
         IndicatorCase{"m_then_float", "m 2.5", "m",
                       "Expected ':' after signal name (got '2.5')", 10},
-        IndicatorCase{"M_then_integer", "M 5", "M", "Expected ':' after signal name (got '5')", 10},
+        IndicatorCase{"M_then_integer", "M 5", "M",
+                      "Expected ':' after signal name (got '5')", 10},
         IndicatorCase{"mM", "mM", "", "Expected ':' after signal name (got 'mM')", 8},
         IndicatorCase{"Mx", "Mx", "", "Expected ':' after signal name (got 'Mx')", 8},
         IndicatorCase{"m1x", "m1x", "", "Expected ':' after signal name (got 'm1x')", 8},
         IndicatorCase{"m1MM", "m1MM", "", "Expected ':' after signal name (got 'm1MM')", 8},
-        IndicatorCase{"capital_M_digits", "M1", "", "Expected ':' after signal name (got 'M1')", 8}),
+        IndicatorCase{"capital_M_digits", "M1", "",
+                      "Expected ':' after signal name (got 'M1')", 8}),
     [](const testing::TestParamInfo<IndicatorCase>& info) { return info.param.name; });
 
 class DbcParserValueTable : public testing::TestWithParam<ParseCase> {};

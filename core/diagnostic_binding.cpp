@@ -4,6 +4,7 @@
 #include <string>
 
 #include "diagnostic.h"
+#include "python_str.h"
 
 namespace py = pybind11;
 
@@ -31,9 +32,7 @@ void registerDiagnostic(py::module_& module) {
         .def_readonly("column", &Diagnostic::column)
         .def_readonly("message", &Diagnostic::message)
         .def("__repr__", &diagnosticRepr)
-        // The copy conversion finds the Python object that already wraps this
-        // record, so str() is repr() of that very object and copies nothing.
-        .def("__str__", [](const Diagnostic& d) { return py::repr(py::cast(d)); });
+        .def("__str__", &strOfRecord<Diagnostic>);
 
     py::enum_<Diagnostic::Severity>(cls, "Severity")
         .value("Error", Diagnostic::Severity::Error)

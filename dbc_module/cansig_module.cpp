@@ -1,10 +1,8 @@
 #include <pybind11/pybind11.h>
 
-#include "core/diagnostic_binding.h"
+#include "dbc_bindings.h"
 
-namespace py = pybind11;
-
-PYBIND11_MODULE(cansig, module) {
-    module.doc() = "Native Python module that parses CAN database (DBC) files.";
-    registerDiagnostic(module);
-}
+// pybind11's module definition: the interpreter-version check, multi-phase
+// initialisation and the per-interpreter module cache that makes a re-import
+// return the same module without registering anything twice.
+PYBIND11_MODULE(cansig, module) { defineDbcModule(module); }

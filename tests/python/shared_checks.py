@@ -5,8 +5,11 @@ and supplies the `reader` fixture (the imported module under test). The two
 modules cannot share an interpreter, so each folder runs in its own pytest.
 """
 
+import importlib.util
+import pathlib
 import shutil
 import subprocess
+import sys
 
 import pytest
 
@@ -88,3 +91,92 @@ def test_severity_has_no_ordering(reader, op):
     severity = reader.Diagnostic.Severity
     with pytest.raises(TypeError):
         eval(f"a {op} b", {"a": severity.Error, "b": severity.Warning})
+
+
+def run_python(code, *args, python=sys.executable):
+    return subprocess.run([python, "-c", code, *args], capture_output=True, text=True)
+
+
+def test_reimport_returns_the_same_module(reader):
+    result = run_python(
+        "import sys, importlib\n"
+        f"import {reader.__name__} as first\n"
+        f"del sys.modules['{reader.__name__}']\n"
+        f"second = importlib.import_module('{reader.__name__}')\n"
+        "assert second is first, (first, second)\n"
+        "assert second.Diagnostic is first.Diagnostic\n"
+    )
+    assert result.returncode == 0, result.stderr
+
+
+OTHER_MODULE = {"cansig": "lincap", "lincap": "cansig"}
+
+
+def test_other_module_cannot_share_the_interpreter(reader):
+    other = OTHER_MODULE[reader.__name__]
+    spec = importlib.util.find_spec(other)
+    if spec is None or not (spec.origin or "").endswith(".so"):
+        pytest.skip(f"{other} is not built for this interpreter")
+    result = run_python(
+        f"import {other}\n"
+        "try:\n"
+        f"    import {reader.__name__}\n"
+        "except ImportError as error:\n"
+        "    print(error)\n"
+    )
+    assert result.returncode == 0, result.stderr
+    assert result.stdout.startswith('generic_type: type "Diagnostic" is already registered')
+
+
+def builds_for_other_versions(module_name):
+    """The module as built for the other interpreters of this checkout (the
+    test command builds them all into .venv/<version> before any test runs)."""
+    venvs = pathlib.Path(__file__).resolve().parents[2] / ".venv"
+    this = f"python{sys.version_info.major}.{sys.version_info.minor}"
+    return sorted(
+        path
+        for path in venvs.glob(f"*/lib/python3.*/site-packages/{module_name}.cpython-*.so")
+        if path.parts[-3] != this
+    )
+
+
+def minor(version_text):
+    return int(version_text.split(".")[1])
+
+
+def test_build_for_another_version_refuses_to_import(reader, tmp_path):
+    """A build imported under another CPython version fails with ImportError.
+    The module's own check runs when the dynamic loader accepts the file: for
+    an older build under 3.11 or 3.12. A build for a newer version needs
+    functions an older interpreter lacks, and 3.13 no longer exports one that
+    older builds use; there the loader refuses the file first."""
+    builds = builds_for_other_versions(reader.__name__)
+    if not builds:
+        pytest.skip("no build for another interpreter version in this checkout")
+    here = sys.version_info.minor
+    for build in builds:
+        built_for = build.parts[-3].removeprefix("python")
+        folder = tmp_path / built_for
+        folder.mkdir()
+        plain = folder / f"{reader.__name__}.so"
+        shutil.copy(build, plain)
+        result = run_python(
+            "import sys\n"
+            "sys.path.insert(0, sys.argv[1])\n"
+            "try:\n"
+            f"    import {reader.__name__}\n"
+            "except ImportError as error:\n"
+            "    print(error, end='')\n",
+            str(folder),
+        )
+        assert result.returncode == 0, result.stderr
+        version_message = (
+            f"Python version mismatch: module was compiled for Python {built_for}, "
+            f"but the interpreter version is incompatible: {sys.version}."
+        )
+        if minor(built_for) < here <= 12:
+            assert result.stdout == version_message
+        else:
+            assert result.stdout == version_message or result.stdout.startswith(
+                f"{plain}: undefined symbol: "
+            ), result.stdout

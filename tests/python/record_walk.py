@@ -5,6 +5,12 @@ def public_properties(cls):
     return [name for name, value in vars(cls).items() if isinstance(value, property)]
 
 
+def is_record(value):
+    """A record object: a class with properties that is not an enumeration."""
+    cls = type(value)
+    return bool(public_properties(cls)) and not hasattr(cls, "__members__")
+
+
 def walk(record, on_record=None):
     """Reads every property recursively; calls on_record(record) for each
     record object met. Returns the number of records visited."""
@@ -13,8 +19,7 @@ def walk(record, on_record=None):
         on_record(record)
     for name in public_properties(type(record)):
         value = getattr(record, name)
-        items = value if isinstance(value, list) else [value]
-        for item in items:
-            if hasattr(type(item), "__repr__") and public_properties(type(item)):
+        for item in value if isinstance(value, list) else [value]:
+            if is_record(item):
                 seen += walk(item, on_record)
     return seen

@@ -5,7 +5,7 @@ import pathlib
 import pytest
 
 import cansig
-from record_walk import public_properties
+from record_walk import is_record, public_properties
 
 CORPUS = pathlib.Path(__file__).resolve().parents[4] / "shared" / "corpus" / "dbc"
 FILES = sorted(CORPUS.glob("*.dbc")) if CORPUS.is_dir() else []
@@ -25,7 +25,7 @@ def read_everything(record, text):
             failed = True
             continue
         for item in value if isinstance(value, list) else [value]:
-            if public_properties(type(item)):
+            if is_record(item):
                 failed |= read_everything(item, text)
     try:
         assert str(record) == repr(record)

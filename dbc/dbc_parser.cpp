@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "core/c_locale_number.h"
+
 using T = DbcTokenType;
 
 DbcParser::DbcParser(const std::string& path) : DbcParser(readSourceFile(path)) {}
@@ -61,11 +63,12 @@ std::uint64_t DbcParser::toUInt64(const std::string& text) {
 }
 
 // Out of range covers underflow too: a value too small for full precision.
+// The decimal point is '.' whatever the process locale.
 double DbcParser::toDouble(const std::string& text) {
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;
-    const double value = std::strtod(begin, &end);
+    const double value = strtodC(begin, &end);
     if (end == begin || errno == ERANGE) {
         error("Numeric value out of range or invalid: " + text);
         return 0.0;

@@ -1,6 +1,10 @@
 """DbcParser from Python: arguments, results, findings, trace switch."""
 
+import os
 import pathlib
+import shutil
+import subprocess
+import sys
 
 import pytest
 
@@ -136,3 +140,35 @@ def test_result_outlives_the_parser(dbc_file):
     dbc = parser.parse()
     del parser
     assert dbc.messages[0].signals[0].name == "EngineSpeed"
+
+
+def test_numbers_read_the_same_under_a_decimal_comma_locale(dbc_file, tmp_path):
+    """A host program may switch to a locale whose decimal point is a comma;
+    the file's numbers still use '.'."""
+    localedef = shutil.which("localedef")
+    if localedef is None:
+        pytest.skip("localedef is not installed")
+    locales = tmp_path / "locales"
+    locales.mkdir()
+    subprocess.run(
+        [localedef, "-i", "de_DE", "-f", "UTF-8", str(locales / "de_DE.UTF-8")],
+        capture_output=True,
+    )
+    if not (locales / "de_DE.UTF-8").exists():
+        pytest.skip("cannot build the de_DE locale here")
+    path = dbc_file('BO_ 1 M: 8 N\n SG_ S : 0|8@1+ (0.5,-12.25) [0|127.5] "" N\n')
+    code = (
+        "import locale, sys, cansig\n"
+        "locale.setlocale(locale.LC_ALL, 'de_DE.UTF-8')\n"
+        "assert locale.localeconv()['decimal_point'] == ','\n"
+        "s = cansig.DbcParser(sys.argv[1]).parse().messages[0].signals[0]\n"
+        "print(s.factor, s.offset, s.maximum)\n"
+    )
+    result = subprocess.run(
+        [sys.executable, "-c", code, path],
+        capture_output=True,
+        text=True,
+        env={**os.environ, "LOCPATH": str(locales)},
+    )
+    assert result.returncode == 0, result.stderr
+    assert result.stdout == "0.5 -12.25 127.5\n"

@@ -30,12 +30,56 @@ static_assert(sizeof kKeywords / sizeof kKeywords[0] ==
                   static_cast<std::size_t>(NcfTokenType::KwFreeText) - kFirstKeyword + 1,
               "one keyword per keyword token kind");
 
+// Which words can be keywords at all: their lengths and first bytes. Most
+// identifiers fail this test and skip the table lookup.
+struct KeywordShape {
+    bool firstByte[256] = {};
+    std::size_t shortest = ~std::size_t{0};
+    std::size_t longest = 0;
+};
+
+constexpr KeywordShape keywordShape() {
+    KeywordShape shape;
+    for (const char* word : kKeywords) {
+        std::size_t length = 0;
+        while (word[length] != '\0') {
+            ++length;
+        }
+        shape.firstByte[static_cast<unsigned char>(word[0])] = true;
+        shape.shortest = length < shape.shortest ? length : shape.shortest;
+        shape.longest = length > shape.longest ? length : shape.longest;
+    }
+    return shape;
+}
+
+constexpr KeywordShape kKeywordShape = keywordShape();
+
+bool mayBeKeyword(const char* word, std::size_t length) {
+    return length >= kKeywordShape.shortest && length <= kKeywordShape.longest &&
+           kKeywordShape.firstByte[static_cast<unsigned char>(word[0])];
+}
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 // Letters, digits and hexadecimal digits follow the process's character-type
-// locale, as the C library classifies them.
-bool isWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool isWordByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+// locale, as the C library classifies them. Every locale classifies the ASCII
+// bytes alike, so only bytes from 0x80 on need the library call.
+bool isWordStart(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+        return isAsciiLetter(c) || c == '_';
+    }
+    return std::isalpha(b) != 0;
+}
+bool isWordByte(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+        return isAsciiLetter(c) || isDigit(c) || c == '_';
+    }
+    return std::isalnum(b) != 0;
+}
 bool isHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 NcfTokenType punctuationKind(char c) {
@@ -54,17 +98,20 @@ NcfTokenType punctuationKind(char c) {
     }
 }
 
-// Appends the Latin-1 bytes [begin, end) to `out` as UTF-8.
+// Appends the Latin-1 bytes [begin, end) to `out` as UTF-8: runs of ASCII
+// bytes unchanged, every other byte as two bytes.
 void appendLatin1AsUtf8(std::string& out, const char* begin, const char* end) {
+    const char* run = begin;
     for (const char* p = begin; p != end; ++p) {
         const auto b = static_cast<unsigned char>(*p);
-        if (b < 0x80) {
-            out.push_back(static_cast<char>(b));
-        } else {
+        if (b >= 0x80) {
+            out.append(run, p);
             out.push_back(static_cast<char>(0xC0 | (b >> 6)));
             out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+            run = p + 1;
         }
     }
+    out.append(run, end);
 }
 
 }  // namespace
@@ -90,42 +137,56 @@ NcfLexer::NcfLexer(SourceText text) : source(std::move(text.bytes)), filename(st
     }
 }
 
+// The scanners below keep the position in locals and store it back once:
+// writes through `this` would otherwise be repeated for every byte, as the
+// compiler must assume that the text's bytes may alias the members.
+
 void NcfLexer::skipBlanksAndComments() {
-    while (pos < source.size()) {
-        const char c = source[pos];
+    const char* const data = source.data();
+    const std::size_t size = source.size();
+    std::size_t p = pos;
+    std::uint64_t ln = line;
+    std::uint64_t col = column;
+    while (p < size) {
+        const char c = data[p];
         if (c == ' ' || c == '\t') {
-            take();
+            ++p;
+            ++col;
         } else if (c == '\n') {
-            ++pos;
-            ++line;
-            column = 1;
+            ++p;
+            ++ln;
+            col = 1;
         } else if (c == '\r') {
-            ++pos;  // a carriage return occupies no column
-        } else if (c == '/' && at(pos + 1, '/')) {
+            ++p;  // a carriage return occupies no column
+        } else if (c == '/' && p + 1 < size && data[p + 1] == '/') {
             // Line comment: up to (not past) the line feed; the column stays.
-            const std::size_t end = source.find('\n', pos);
-            pos = end == std::string::npos ? source.size() : end;
-        } else if (c == '/' && at(pos + 1, '*')) {
-            take();
-            take();
-            while (pos < source.size()) {
-                if (source[pos] == '*' && at(pos + 1, '/')) {
-                    take();
-                    take();
+            while (p < size && data[p] != '\n') {
+                ++p;
+            }
+        } else if (c == '/' && p + 1 < size && data[p + 1] == '*') {
+            p += 2;
+            col += 2;
+            while (p < size) {
+                if (data[p] == '*' && p + 1 < size && data[p + 1] == '/') {
+                    p += 2;
+                    col += 2;
                     break;
                 }
-                if (source[pos] == '\n') {
-                    ++pos;
-                    ++line;
-                    column = 1;
+                if (data[p] == '\n') {
+                    ++ln;
+                    col = 1;
                 } else {
-                    take();
+                    ++col;
                 }
+                ++p;
             }
         } else {
-            return;
+            break;
         }
     }
+    pos = p;
+    line = ln;
+    column = col;
 }
 
 NcfToken NcfLexer::nextToken() {
@@ -159,7 +220,8 @@ NcfToken NcfLexer::nextToken() {
     } else {
         token.type = punctuationKind(c);
     }
-    take();
+    ++pos;
+    ++column;
     return token;
 }
 
@@ -167,55 +229,57 @@ NcfToken NcfLexer::nextToken() {
 // preceded by a backslash. Nothing inside is interpreted; the bytes between
 // the quotes are taken as Latin-1 and handed on as UTF-8. It may span lines.
 NcfToken NcfLexer::readString() {
-    const std::uint64_t startLine = line;
-    const std::uint64_t startColumn = column;
-    take();  // opening quote
-    const std::size_t start = pos;
-    bool terminated = false;
-    while (pos < source.size()) {
-        const char c = source[pos];
-        if (c == '\\') {
-            if (pos + 1 < source.size()) {
-                // The escaped byte is kept and never counts as a new line.
-                pos += 2;
-                column += 2;
-            } else {
-                take();
-            }
-        } else if (c == '"') {
-            terminated = true;
-            break;
-        } else if (c == '\n') {
-            ++pos;
-            ++line;
-            column = 1;
+    const char* const data = source.data();
+    const std::size_t size = source.size();
+    NcfToken token{NcfTokenType::String, std::string(), line, column};
+    const std::size_t start = pos + 1;  // after the opening quote
+    std::size_t p = start;
+    std::uint64_t ln = line;
+    std::uint64_t col = column + 1;
+    while (p < size && data[p] != '"') {
+        if (data[p] == '\\' && p + 1 < size) {
+            // The escaped byte is kept and never counts as a new line.
+            p += 2;
+            col += 2;
+        } else if (data[p] == '\n') {
+            ++p;
+            ++ln;
+            col = 1;
         } else {
-            take();
+            ++p;
+            ++col;
         }
     }
-
-    NcfToken token{NcfTokenType::String, std::string(), startLine, startColumn};
-    token.text.reserve(pos - start);
-    appendLatin1AsUtf8(token.text, source.data() + start, source.data() + pos);
-    if (terminated) {
-        take();  // closing quote
+    token.text.reserve(p - start);
+    appendLatin1AsUtf8(token.text, data + start, data + p);
+    if (p < size) {
+        ++p;  // closing quote
+        ++col;
     } else {
-        diagnostics.push_back(Diagnostic{Diagnostic::Severity::Error, filename, startLine,
-                                         startColumn, "Unterminated string literal"});
+        diagnostics.push_back(Diagnostic{Diagnostic::Severity::Error, filename, token.line,
+                                         token.column, "Unterminated string literal"});
     }
+    pos = p;
+    line = ln;
+    column = col;
     return token;
 }
 
 NcfToken NcfLexer::readWord() {
-    const std::uint64_t startColumn = column;
+    const char* const data = source.data();
     const std::size_t start = pos;
-    while (pos < source.size() && isWordByte(source[pos])) {
-        take();
+    std::size_t end = pos + 1;
+    while (end < source.size() && isWordByte(data[end])) {
+        ++end;
     }
-    NcfToken token{NcfTokenType::Identifier, source.substr(start, pos - start), line, startColumn};
-    const auto keyword = keywords.find(token.text);
-    if (keyword != keywords.end()) {
-        token.type = keyword->second;
+    NcfToken token{NcfTokenType::Identifier, std::string(data + start, end - start), line, column};
+    column += end - start;
+    pos = end;
+    if (mayBeKeyword(token.text.data(), token.text.size())) {
+        const auto keyword = keywords.find(token.text);
+        if (keyword != keywords.end()) {
+            token.type = keyword->second;
+        }
     }
     return token;
 }
@@ -223,14 +287,16 @@ NcfToken NcfLexer::readWord() {
 // 0x or 0X and every hexadecimal digit after it; no sign, fraction or
 // exponent. Without digits the token is just the prefix.
 NcfToken NcfLexer::readHexNumber() {
-    const std::uint64_t startColumn = column;
+    const char* const data = source.data();
     const std::size_t start = pos;
-    take();
-    take();
-    while (pos < source.size() && isHexDigit(source[pos])) {
-        take();
+    std::size_t end = pos + 2;
+    while (end < source.size() && isHexDigit(data[end])) {
+        ++end;
     }
-    return NcfToken{NcfTokenType::Integer, source.substr(start, pos - start), line, startColumn};
+    NcfToken token{NcfTokenType::Integer, std::string(data + start, end - start), line, column};
+    column += end - start;
+    pos = end;
+    return token;
 }
 
 // Reads a decimal number that starts at a sign followed by a digit, at a
@@ -238,36 +304,43 @@ NcfToken NcfLexer::readHexNumber() {
 // when digits follow the 'e' (after an optional sign). Any '.', 'e' or 'E'
 // makes it a Float.
 NcfToken NcfLexer::readNumber() {
-    const std::uint64_t startColumn = column;
+    const char* const data = source.data();
+    const std::size_t size = source.size();
+    const auto digitAt = [data, size](std::size_t i) { return i < size && isDigit(data[i]); };
+    const auto signAt = [data, size](std::size_t i) {
+        return i < size && (data[i] == '+' || data[i] == '-');
+    };
     const std::size_t start = pos;
+    std::size_t end = pos;
     bool isFloat = false;
     bool seenDot = false;
-    if (source[pos] == '+' || source[pos] == '-') {
-        take();
+    if (signAt(end)) {
+        ++end;
     }
-    while (pos < source.size()) {
-        const char c = source[pos];
+    while (end < size) {
+        const char c = data[end];
         if (isDigit(c)) {
-            take();
+            ++end;
         } else if (c == '.' && !seenDot) {
             seenDot = true;
             isFloat = true;
-            take();
-        } else if ((c == 'e' || c == 'E') &&
-                   (digitAt(pos + 1) ||
-                    ((at(pos + 1, '+') || at(pos + 1, '-')) && digitAt(pos + 2)))) {
+            ++end;
+        } else if ((c == 'e' || c == 'E') && (digitAt(end + 1) || (signAt(end + 1) && digitAt(end + 2)))) {
             isFloat = true;
-            take();
-            if (source[pos] == '+' || source[pos] == '-') {
-                take();
+            ++end;
+            if (signAt(end)) {
+                ++end;
             }
-            while (pos < source.size() && isDigit(source[pos])) {
-                take();
+            while (digitAt(end)) {
+                ++end;
             }
         } else {
             break;
         }
     }
-    return NcfToken{isFloat ? NcfTokenType::Float : NcfTokenType::Integer,
-                    source.substr(start, pos - start), line, startColumn};
+    NcfToken token{isFloat ? NcfTokenType::Float : NcfTokenType::Integer,
+                   std::string(data + start, end - start), line, column};
+    column += end - start;
+    pos = end;
+    return token;
 }

@@ -41,10 +41,6 @@ private:
     NcfToken readString();
     NcfToken readWord();
     void skipBlanksAndComments();
-    void take() {
-        ++pos;
-        ++column;
-    }
     bool at(std::size_t index, char c) const { return index < source.size() && source[index] == c; }
     bool digitAt(std::size_t index) const {
         return index < source.size() && source[index] >= '0' && source[index] <= '9';

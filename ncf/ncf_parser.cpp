@@ -141,6 +141,20 @@ NcfParser::NcfParser(SourceText source) : ParserCore(source.name), lexer(std::mo
 
 void NcfParser::advance() { current = lexer.nextToken(); }
 
+bool NcfParser::accept(NcfTokenType kind) {
+    if (current.type != kind) {
+        return false;
+    }
+    advance();
+    return true;
+}
+
+std::string NcfParser::takeText() {
+    std::string text = std::move(current.text);
+    advance();
+    return text;
+}
+
 void NcfParser::expect(NcfTokenType kind, std::string_view description) {
     if (current.type == kind) {
         advance();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstring>
 #include <random>
 #include <stdexcept>
@@ -8,37 +7,12 @@
 #include <vector>
 
 #include "ncf/ncf_parser.h"
+#include "test_ncf_support.h"
 #include "test_support.h"
 
 namespace {
 
 using T = NcfTokenType;
-
-NcfParser parserFor(const std::string& text) { return NcfParser(SourceText{"t.ncf", text}); }
-
-// A finding as the tests compare it: message and position.
-struct Finding {
-    std::string message;
-    std::uint64_t line;
-    std::uint64_t column;
-    bool operator==(const Finding& o) const {
-        return message == o.message && line == o.line && column == o.column;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Finding& f) {
-    return out << "{\"" << f.message << "\", " << f.line << ":" << f.column << "}";
-}
-
-std::vector<Finding> findings(const NcfParser& parser) {
-    std::vector<Finding> result;
-    for (const Diagnostic& d : parser.getDiagnostics()) {
-        EXPECT_EQ(d.severity, Diagnostic::Severity::Error);
-        EXPECT_EQ(d.file, "t.ncf");
-        result.push_back(Finding{d.message, d.line, d.column});
-    }
-    return result;
-}
 
 TEST(NcfParserCore, ConstructionReadsTheFirstToken) {
     NcfParser empty = parserFor("");
@@ -85,11 +59,11 @@ TEST(NcfParserCore, ExpectConsumesAMatchAndLeavesAMismatch) {
     parser.expect(T::Semicolon, ";");
     parser.expect(T::KwKbps, "kbps");
     EXPECT_EQ(parser.current.type, T::RightBrace);
-    EXPECT_EQ(findings(parser), (std::vector<Finding>{{"Expected ;, found '}'", 1, 3},
+    EXPECT_EQ(findingsOf(parser), (std::vector<Finding>{{"Expected ;, found '}'", 1, 3},
                                                        {"Expected kbps, found '}'", 1, 3}}));
     parser.advance();
     parser.expect(T::Comma, ",");
-    EXPECT_EQ(findings(parser).back(), (Finding{"Expected ,, found '<EOF>'", 1, 4}));
+    EXPECT_EQ(findingsOf(parser).back(), (Finding{"Expected ,, found '<EOF>'", 1, 4}));
     EXPECT_EQ(parser.current.type, T::EndOfFile);
 }
 
@@ -119,7 +93,7 @@ TEST_P(NcfExpectString, TakesTheTextAndConsumesTheToken) {
     NcfParser parser = parserFor("  " + GetParam().input + " ;");
     EXPECT_EQ(parser.expectString(), GetParam().value);
     EXPECT_EQ(parser.current.type, T::Semicolon);
-    EXPECT_EQ(findings(parser), at13(GetParam().messages));
+    EXPECT_EQ(findingsOf(parser), at13(GetParam().messages));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +110,7 @@ TEST(NcfParserCore, ExpectStringAtTheEndTakesTheEndOfTextToken) {
     NcfParser parser = parserFor("");
     EXPECT_EQ(parser.expectString(), "<EOF>");
     EXPECT_EQ(parser.current.type, T::EndOfFile);
-    EXPECT_EQ(findings(parser), (std::vector<Finding>{{"Expected string literal", 1, 1}}));
+    EXPECT_EQ(findingsOf(parser), (std::vector<Finding>{{"Expected string literal", 1, 1}}));
 }
 
 struct IntegerCase : ReadCase {
@@ -149,7 +123,7 @@ TEST_P(NcfExpectInteger, ConvertsAndConsumesTheToken) {
     NcfParser parser = parserFor("  " + GetParam().input + " ;");
     EXPECT_EQ(parser.expectInteger(), GetParam().value);
     EXPECT_EQ(parser.current.type, T::Semicolon);
-    EXPECT_EQ(findings(parser), at13(GetParam().messages));
+    EXPECT_EQ(findingsOf(parser), at13(GetParam().messages));
 }
 
 const char* const kIntRange = "Numeric value out of range or invalid: ";
@@ -192,7 +166,7 @@ TEST_P(NcfExpectNumber, ConvertsAndConsumesTheToken) {
     NcfParser parser = parserFor("  " + GetParam().input + " ;");
     EXPECT_EQ(parser.expectNumber(), GetParam().value);
     EXPECT_EQ(parser.current.type, T::Semicolon);
-    EXPECT_EQ(findings(parser), at13(GetParam().messages));
+    EXPECT_EQ(findingsOf(parser), at13(GetParam().messages));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,7 +196,7 @@ TEST(NcfParserCore, ReadingsAtTheEndReportTheEndOfText) {
     EXPECT_EQ(parser.expectInteger(), 0);
     EXPECT_EQ(parser.expectNumber(), 0.0);
     EXPECT_EQ(parser.current.type, T::EndOfFile);
-    EXPECT_EQ(findings(parser), (std::vector<Finding>{{"Expected integer, found '<EOF>'", 1, 1},
+    EXPECT_EQ(findingsOf(parser), (std::vector<Finding>{{"Expected integer, found '<EOF>'", 1, 1},
                                                        {"Expected number, found '<EOF>'", 1, 1}}));
 }
 
@@ -309,7 +283,7 @@ TEST(NcfParserCore, BitrateValueIsANumberThenKbps) {
 
     EXPECT_EQ(parser.parseBitrateValue(), 19.2);
     EXPECT_EQ(parser.current.type, T::Semicolon);
-    EXPECT_EQ(findings(parser), (std::vector<Finding>{{"Expected kbps, found ';'", 1, 16}}));
+    EXPECT_EQ(findingsOf(parser), (std::vector<Finding>{{"Expected kbps, found ';'", 1, 16}}));
 }
 
 }  // namespace

@@ -1,0 +1,346 @@
+#include "ncf_lexer.h"
+
+#include <cctype>
+#include <utility>
+
+namespace {
+
+// Keyword table in insertion order; each keyword's kind is 18 plus its index.
+constexpr const char* kKeywords[] = {
+    "node_capability_file", "LIN_language_version", "node",
+    "general",              "LIN_protocol_version", "supplier",
+    "function",             "variant",              "bitrate",
+    "automatic",            "min",                  "max",
+    "select",               "kbps",                 "sends_wake_up_signal",
+    "yes",                  "no",                   "volt_range",
+    "temp_range",           "conformance",          "diagnostic",
+    "NAD",                  "to",                   "diagnostic_class",
+    "P2_min",               "ST_min",               "N_As_timeout",
+    "N_Cr_timeout",         "support_sid",          "max_message_length",
+    "ms",                   "frames",               "publish",
+    "subscribe",            "length",               "min_period",
+    "max_period",           "event_triggered_frame", "signals",
+    "size",                 "init_value",           "offset",
+    "encoding",             "logical_value",        "physical_value",
+    "bcd_value",            "ascii_value",          "status_management",
+    "response_error",       "fault_state_signals",  "free_text",
+};
+constexpr std::int32_t kFirstKeyword = static_cast<std::int32_t>(NcfTokenType::KwNodeCapabilityFile);
+static_assert(sizeof kKeywords / sizeof kKeywords[0] ==
+                  static_cast<std::size_t>(NcfTokenType::KwFreeText) - kFirstKeyword + 1,
+              "one keyword per keyword token kind");
+
+// Which words can be keywords at all: their lengths and first bytes. Most
+// identifiers fail this test and skip the table lookup.
+struct KeywordShape {
+    bool firstByte[256] = {};
+    std::size_t shortest = ~std::size_t{0};
+    std::size_t longest = 0;
+};
+
+constexpr KeywordShape keywordShape() {
+    KeywordShape shape;
+    for (const char* word : kKeywords) {
+        std::size_t length = 0;
+        while (word[length] != '\0') {
+            ++length;
+        }
+        shape.firstByte[static_cast<unsigned char>(word[0])] = true;
+        shape.shortest = length < shape.shortest ? length : shape.shortest;
+        shape.longest = length > shape.longest ? length : shape.longest;
+    }
+    return shape;
+}
+
+constexpr KeywordShape kKeywordShape = keywordShape();
+
+bool mayBeKeyword(const char* word, std::size_t length) {
+    return length >= kKeywordShape.shortest && length <= kKeywordShape.longest &&
+           kKeywordShape.firstByte[static_cast<unsigned char>(word[0])];
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Letters, digits and hexadecimal digits follow the process's character-type
+// locale, as the C library classifies them. Every locale classifies the ASCII
+// bytes alike, so only bytes from 0x80 on need the library call.
+bool isWordStart(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+        return isAsciiLetter(c) || c == '_';
+    }
+    return std::isalpha(b) != 0;
+}
+bool isWordByte(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+        return isAsciiLetter(c) || isDigit(c) || c == '_';
+    }
+    return std::isalnum(b) != 0;
+}
+bool isHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+NcfTokenType punctuationKind(char c) {
+    switch (c) {
+        case '(': return NcfTokenType::LeftParen;
+        case ')': return NcfTokenType::RightParen;
+        case ',': return NcfTokenType::Comma;
+        case ':': return NcfTokenType::Colon;
+        case ';': return NcfTokenType::Semicolon;
+        case '=': return NcfTokenType::Equals;
+        case '[': return NcfTokenType::LeftBracket;
+        case ']': return NcfTokenType::RightBracket;
+        case '{': return NcfTokenType::LeftBrace;
+        case '}': return NcfTokenType::RightBrace;
+        default: return NcfTokenType::Unknown;
+    }
+}
+
+// Appends the Latin-1 bytes [begin, end) to `out` as UTF-8: runs of ASCII
+// bytes unchanged, every other byte as two bytes.
+void appendLatin1AsUtf8(std::string& out, const char* begin, const char* end) {
+    const char* run = begin;
+    for (const char* p = begin; p != end; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
+        if (b >= 0x80) {
+            out.append(run, p);
+            out.push_back(static_cast<char>(0xC0 | (b >> 6)));
+            out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+            run = p + 1;
+        }
+    }
+    out.append(run, end);
+}
+
+}  // namespace
+
+std::string latin1ToUtf8(const std::string& text) {
+    std::string result;
+    result.reserve(text.size());
+    appendLatin1AsUtf8(result, text.data(), text.data() + text.size());
+    return result;
+}
+
+NcfLexer::NcfLexer(const std::string& path) : NcfLexer(readSourceFile(path)) {}
+
+NcfLexer::NcfLexer(SourceText text) : source(std::move(text.bytes)), filename(std::move(text.name)) {
+    // A UTF-8 byte-order mark is skipped; the first token is still at column 1.
+    if (source.size() > 2 && source.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        pos = 3;
+    }
+    keywords.reserve(sizeof kKeywords / sizeof kKeywords[0]);
+    std::int32_t kind = kFirstKeyword;
+    for (const char* word : kKeywords) {
+        keywords.emplace(word, static_cast<NcfTokenType>(kind++));
+    }
+}
+
+// The scanners below keep the position in locals and store it back once:
+// writes through `this` would otherwise be repeated for every byte, as the
+// compiler must assume that the text's bytes may alias the members.
+
+void NcfLexer::skipBlanksAndComments() {
+    const char* const data = source.data();
+    const std::size_t size = source.size();
+    std::size_t p = pos;
+    std::uint64_t ln = line;
+    std::uint64_t col = column;
+    while (p < size) {
+        const char c = data[p];
+        if (c == ' ' || c == '\t') {
+            ++p;
+            ++col;
+        } else if (c == '\n') {
+            ++p;
+            ++ln;
+            col = 1;
+        } else if (c == '\r') {
+            ++p;  // a carriage return occupies no column
+        } else if (c == '/' && p + 1 < size && data[p + 1] == '/') {
+            // Line comment: up to (not past) the line feed; the column stays.
+            while (p < size && data[p] != '\n') {
+                ++p;
+            }
+        } else if (c == '/' && p + 1 < size && data[p + 1] == '*') {
+            p += 2;
+            col += 2;
+            while (p < size) {
+                if (data[p] == '*' && p + 1 < size && data[p + 1] == '/') {
+                    p += 2;
+                    col += 2;
+                    break;
+                }
+                if (data[p] == '\n') {
+                    ++ln;
+                    col = 1;
+                } else {
+                    ++col;
+                }
+                ++p;
+            }
+        } else {
+            break;
+        }
+    }
+    pos = p;
+    line = ln;
+    column = col;
+}
+
+NcfToken NcfLexer::nextToken() {
+    skipBlanksAndComments();
+    if (pos >= source.size()) {
+        return NcfToken{NcfTokenType::EndOfFile, "<EOF>", line, column};
+    }
+
+    const char c = source[pos];
+    if (c == '"') {
+        return readString();
+    }
+    if ((c == '+' || c == '-') && digitAt(pos + 1)) {
+        return readNumber();
+    }
+    if (c == '0' && (at(pos + 1, 'x') || at(pos + 1, 'X'))) {
+        return readHexNumber();
+    }
+    if (isDigit(c) || (c == '.' && digitAt(pos + 1))) {
+        return readNumber();
+    }
+    if (isWordStart(c)) {
+        return readWord();
+    }
+
+    NcfToken token{NcfTokenType::Unknown, std::string(1, c), line, column};
+    if (c == '+') {
+        token.type = NcfTokenType::Plus;
+    } else if (c == '-') {
+        token.type = NcfTokenType::Minus;
+    } else {
+        token.type = punctuationKind(c);
+    }
+    ++pos;
+    ++column;
+    return token;
+}
+
+// A string literal runs from its opening quote to the next quote that is not
+// preceded by a backslash. Nothing inside is interpreted; the bytes between
+// the quotes are taken as Latin-1 and handed on as UTF-8. It may span lines.
+NcfToken NcfLexer::readString() {
+    const char* const data = source.data();
+    const std::size_t size = source.size();
+    NcfToken token{NcfTokenType::String, std::string(), line, column};
+    const std::size_t start = pos + 1;  // after the opening quote
+    std::size_t p = start;
+    std::uint64_t ln = line;
+    std::uint64_t col = column + 1;
+    while (p < size && data[p] != '"') {
+        if (data[p] == '\\' && p + 1 < size) {
+            // The escaped byte is kept and never counts as a new line.
+            p += 2;
+            col += 2;
+        } else if (data[p] == '\n') {
+            ++p;
+            ++ln;
+            col = 1;
+        } else {
+            ++p;
+            ++col;
+        }
+    }
+    token.text.reserve(p - start);
+    appendLatin1AsUtf8(token.text, data + start, data + p);
+    if (p < size) {
+        ++p;  // closing quote
+        ++col;
+    } else {
+        diagnostics.push_back(Diagnostic{Diagnostic::Severity::Error, filename, token.line,
+                                         token.column, "Unterminated string literal"});
+    }
+    pos = p;
+    line = ln;
+    column = col;
+    return token;
+}
+
+NcfToken NcfLexer::readWord() {
+    const char* const data = source.data();
+    const std::size_t start = pos;
+    std::size_t end = pos + 1;
+    while (end < source.size() && isWordByte(data[end])) {
+        ++end;
+    }
+    NcfToken token{NcfTokenType::Identifier, std::string(data + start, end - start), line, column};
+    column += end - start;
+    pos = end;
+    if (mayBeKeyword(token.text.data(), token.text.size())) {
+        const auto keyword = keywords.find(token.text);
+        if (keyword != keywords.end()) {
+            token.type = keyword->second;
+        }
+    }
+    return token;
+}
+
+// 0x or 0X and every hexadecimal digit after it; no sign, fraction or
+// exponent. Without digits the token is just the prefix.
+NcfToken NcfLexer::readHexNumber() {
+    const char* const data = source.data();
+    const std::size_t start = pos;
+    std::size_t end = pos + 2;
+    while (end < source.size() && isHexDigit(data[end])) {
+        ++end;
+    }
+    NcfToken token{NcfTokenType::Integer, std::string(data + start, end - start), line, column};
+    column += end - start;
+    pos = end;
+    return token;
+}
+
+// Reads a decimal number that starts at a sign followed by a digit, at a
+// digit, or at a '.' followed by a digit. One '.' at most; an exponent only
+// when digits follow the 'e' (after an optional sign). Any '.', 'e' or 'E'
+// makes it a Float.
+NcfToken NcfLexer::readNumber() {
+    const char* const data = source.data();
+    const std::size_t size = source.size();
+    const auto digitAt = [data, size](std::size_t i) { return i < size && isDigit(data[i]); };
+    const auto signAt = [data, size](std::size_t i) {
+        return i < size && (data[i] == '+' || data[i] == '-');
+    };
+    const std::size_t start = pos;
+    std::size_t end = pos;
+    bool isFloat = false;
+    bool seenDot = false;
+    if (signAt(end)) {
+        ++end;
+    }
+    while (end < size) {
+        const char c = data[end];
+        if (isDigit(c)) {
+            ++end;
+        } else if (c == '.' && !seenDot) {
+            seenDot = true;
+            isFloat = true;
+            ++end;
+        } else if ((c == 'e' || c == 'E') && (digitAt(end + 1) || (signAt(end + 1) && digitAt(end + 2)))) {
+            isFloat = true;
+            ++end;
+            if (signAt(end)) {
+                ++end;
+            }
+            while (digitAt(end)) {
+                ++end;
+            }
+        } else {
+            break;
+        }
+    }
+    NcfToken token{isFloat ? NcfTokenType::Float : NcfTokenType::Integer,
+                   std::string(data + start, end - start), line, column};
+    column += end - start;
+    pos = end;
+    return token;
+}

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/c_locale_number.h"
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -123,7 +125,7 @@ bool toDouble(const std::string& text, double& value) {
     const char* const begin = text.c_str();
     char* end = nullptr;
     errno = 0;
-    const double result = std::strtod(begin, &end);
+    const double result = strtodC(begin, &end);  // '.' as decimal point in any locale
     if (end == begin || errno == ERANGE) {
         return false;
     }

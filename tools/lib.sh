@@ -55,3 +55,13 @@ build_modules() {
     PATH="$PWD/$venv/bin:$PATH" "$venv/bin/python" -m pip install -q --no-build-isolation --no-deps \
         -C build-dir="build/py$version" -C cmake.define.WARNINGS_AS_ERRORS=ON .
 }
+
+# Runs a CTest tree; prints the summary, or the whole log when a test fails.
+run_ctest() {
+    local tree=$1 log=$1/ctest.log
+    if ! ctest --test-dir "$tree" --output-on-failure -j "${CMAKE_BUILD_PARALLEL_LEVEL:-2}" >"$log" 2>&1; then
+        cat "$log"
+        return 1
+    fi
+    tail -n 3 "$log"
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <algorithm>
+#include <iostream>
+#include <streambuf>
+#include <string>
+
+#include "core/diagnostic.h"
+
+// Swallows what is written to it; the formatting before it still runs.
+class NullBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+// Sends std::cout (the rule trace) to a NullBuffer for the whole process.
+inline void silenceStdout() {
+    static NullBuffer sink;
+    std::cout.rdbuf(&sink);
+}
+
+// Every finding points at a real place of the text: 1-based and not past
+// the last line.
+inline bool findingIsInsideText(const Diagnostic& d, const std::string& text) {
+    const auto lines = static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    return d.line >= 1 && d.column >= 1 && d.line <= lines && d.column <= text.size() + 1;
+}

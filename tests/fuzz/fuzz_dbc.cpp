@@ -16,8 +16,9 @@ void parseTwice(const std::string& text, bool trace) {
     const DbcFile file = parser.parse();
     assert(parser.trace_depth == 0);
     assert(parser.current.type == DbcTokenType::EndOfFile);
+    const TextExtent extent(text);
     for (const Diagnostic& d : parser.getDiagnostics()) {
-        assert(findingIsInsideText(d, text));
+        assert(extent.contains(d));
     }
     // Every parse reads to the end of the text, so a second one finds
     // nothing but the lexer's own findings again.

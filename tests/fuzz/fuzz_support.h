@@ -20,9 +20,19 @@ inline void silenceStdout() {
     std::cout.rdbuf(&sink);
 }
 
-// Every finding points at a real place of the text: 1-based and not past
-// the last line.
-inline bool findingIsInsideText(const Diagnostic& d, const std::string& text) {
-    const auto lines = static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-    return d.line >= 1 && d.column >= 1 && d.line <= lines && d.column <= text.size() + 1;
-}
+// Every finding must point at a real place of the text: 1-based, not past
+// the last line, not past the end of the text.
+class TextExtent {
+public:
+    explicit TextExtent(const std::string& text)
+        : lines_(static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n')) + 1),
+          size_(text.size()) {}
+
+    bool contains(const Diagnostic& d) const {
+        return d.line >= 1 && d.column >= 1 && d.line <= lines_ && d.column <= size_ + 1;
+    }
+
+private:
+    std::uint64_t lines_;
+    std::uint64_t size_;
+};

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <utility>
 
+#include "core/keyword_index.h"
+
 namespace {
 
 // Keyword table in insertion order; each keyword's kind is 17 plus its index.
@@ -19,12 +21,54 @@ static_assert(sizeof kKeywords / sizeof kKeywords[0] ==
                   static_cast<std::size_t>(DbcTokenType::KwBuBoRel) - kFirstKeyword + 1,
               "one keyword per keyword token kind");
 
+constexpr KeywordIndex<sizeof kKeywords / sizeof kKeywords[0], 15> kKeywordIndex(kKeywords);
+static_assert(kKeywordIndex.isComplete(), "every keyword is at most 15 bytes long");
+
+// The kind of the keyword spelled by the word, or Identifier: what the
+// lexer's keyword table answers, since the index holds the same words.
+DbcTokenType wordKind(const char* word, std::size_t length) {
+    const int keyword = kKeywordIndex.find(word, length);
+    return keyword < 0 ? DbcTokenType::Identifier : static_cast<DbcTokenType>(kFirstKeyword + keyword);
+}
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// ASCII letters, digits and '_' in one table.
+struct AsciiWordBytes {
+    bool letter[128] = {};
+    bool word[128] = {};
+};
+
+constexpr AsciiWordBytes asciiWordBytes() {
+    AsciiWordBytes bytes;
+    for (int c = 0; c < 128; ++c) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        bytes.letter[c] = letter || c == '_';
+        bytes.word[c] = letter || c == '_' || (c >= '0' && c <= '9');
+    }
+    return bytes;
+}
+
+constexpr AsciiWordBytes kAsciiWordBytes = asciiWordBytes();
+
 // Letters and digits follow the process's character-type locale, as the
-// C library classifies them.
-bool isWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool isWordByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+// C library classifies them. Every locale classifies the ASCII bytes alike,
+// so only bytes from 0x80 on need the library call.
+bool isWordStart(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x80 ? kAsciiWordBytes.letter[b] : std::isalpha(b) != 0;
+}
+bool isWordByte(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x80 ? kAsciiWordBytes.word[b] : std::isalnum(b) != 0;
+}
+
+// Replaces the token's text, reusing its storage. Cheaper than assign(),
+// which also has to allow for a source inside the string itself.
+void setText(DbcToken& token, const char* bytes, std::size_t length) {
+    token.text.clear();
+    token.text.append(bytes, length);
+}
 
 DbcTokenType punctuationKind(char c) {
     switch (c) {
@@ -53,161 +97,188 @@ DbcLexer::DbcLexer(SourceText text) : source(std::move(text.bytes)), filename(st
     }
 }
 
-void DbcLexer::skipBlanksAndComments() {
-    while (pos < source.size()) {
-        const char c = source[pos];
+// The scanners below keep the position in locals and store it back once:
+// writes through `this` would otherwise be repeated for every byte, as the
+// compiler must assume that the text's bytes may alias the members.
+
+// Also sets the token's position: where the next token starts. (Written from
+// the locals: reading the members back right after storing them would stall.)
+void DbcLexer::skipBlanksAndComments(DbcToken& token) {
+    const char* const data = source.data();
+    const std::size_t size = source.size();
+    std::size_t p = pos;
+    std::uint64_t ln = line;
+    std::uint64_t col = column;
+    while (p < size) {
+        const char c = data[p];
         if (c == ' ' || c == '\t') {
-            take();
+            ++p;
+            ++col;
         } else if (c == '\n') {
-            ++pos;
-            ++line;
-            column = 1;
+            ++p;
+            ++ln;
+            col = 1;
         } else if (c == '\r') {
-            ++pos;  // a carriage return occupies no column
-        } else if (c == '/' && at(pos + 1, '/')) {
+            ++p;  // a carriage return occupies no column
+        } else if (c == '/' && p + 1 < size && data[p + 1] == '/') {
             // Line comment: up to (not past) the line feed; the column stays.
-            while (pos < source.size() && source[pos] != '\n') {
-                ++pos;
+            while (p < size && data[p] != '\n') {
+                ++p;
             }
-        } else if (c == '/' && at(pos + 1, '*')) {
-            take();
-            take();
-            while (pos < source.size()) {
-                if (source[pos] == '*' && at(pos + 1, '/')) {
-                    take();
-                    take();
+        } else if (c == '/' && p + 1 < size && data[p + 1] == '*') {
+            p += 2;
+            col += 2;
+            while (p < size) {
+                if (data[p] == '*' && p + 1 < size && data[p + 1] == '/') {
+                    p += 2;
+                    col += 2;
                     break;
                 }
-                if (source[pos] == '\n') {
-                    ++pos;
-                    ++line;
-                    column = 1;
+                if (data[p] == '\n') {
+                    ++ln;
+                    col = 1;
                 } else {
-                    take();
+                    ++col;
                 }
-            }
-        } else {
-            return;
-        }
-    }
-}
-
-DbcToken DbcLexer::nextToken() {
-    skipBlanksAndComments();
-    if (pos >= source.size()) {
-        return DbcToken{DbcTokenType::EndOfFile, "<EOF>", line, column};
-    }
-
-    const char c = source[pos];
-    if (c == '"') {
-        return readString();
-    }
-    if ((c == '+' || c == '-') && digitAt(pos + 1)) {
-        return readNumber();
-    }
-    if (isDigit(c) || (c == '.' && digitAt(pos + 1))) {
-        return readNumber();
-    }
-    if (isWordStart(c)) {
-        return readWord();
-    }
-
-    DbcToken token{DbcTokenType::Unknown, std::string(1, c), line, column};
-    if (c == '+') {
-        token.type = DbcTokenType::Plus;
-    } else if (c == '-') {
-        token.type = DbcTokenType::Minus;
-    } else {
-        token.type = punctuationKind(c);
-    }
-    take();
-    return token;
-}
-
-// A string literal runs from its opening quote to the next quote that is not
-// preceded by a backslash. Nothing inside is interpreted: the text is the
-// bytes between the quotes. It may span lines.
-DbcToken DbcLexer::readString() {
-    const std::uint64_t startLine = line;
-    const std::uint64_t startColumn = column;
-    take();  // opening quote
-    const std::size_t start = pos;
-    while (pos < source.size()) {
-        const char c = source[pos];
-        if (c == '\\') {
-            if (pos + 1 < source.size()) {
-                // The escaped byte is kept and never counts as a new line.
-                pos += 2;
-                column += 2;
-            } else {
-                take();
-            }
-        } else if (c == '"') {
-            DbcToken token{DbcTokenType::String, source.substr(start, pos - start), startLine,
-                           startColumn};
-            take();
-            return token;
-        } else if (c == '\n') {
-            ++pos;
-            ++line;
-            column = 1;
-        } else {
-            take();
-        }
-    }
-    diagnostics.push_back(Diagnostic{Diagnostic::Severity::Error, filename, startLine, startColumn,
-                                     "Unterminated string literal"});
-    return DbcToken{DbcTokenType::String, source.substr(start), startLine, startColumn};
-}
-
-DbcToken DbcLexer::readWord() {
-    const std::uint64_t startColumn = column;
-    const std::size_t start = pos;
-    while (pos < source.size() && isWordByte(source[pos])) {
-        take();
-    }
-    DbcToken token{DbcTokenType::Identifier, source.substr(start, pos - start), line, startColumn};
-    const auto keyword = keywords.find(token.text);
-    if (keyword != keywords.end()) {
-        token.type = keyword->second;
-    }
-    return token;
-}
-
-// Reads a number that starts at a sign followed by a digit, at a digit, or at
-// a '.' followed by a digit. One '.' at most; an exponent only when digits
-// follow the 'e' (after an optional sign). Any '.', 'e' or 'E' makes it a Float.
-DbcToken DbcLexer::readNumber() {
-    const std::uint64_t startColumn = column;
-    const std::size_t start = pos;
-    bool isFloat = false;
-    bool seenDot = false;
-    if (source[pos] == '+' || source[pos] == '-') {
-        take();
-    }
-    while (pos < source.size()) {
-        const char c = source[pos];
-        if (isDigit(c)) {
-            take();
-        } else if (c == '.' && !seenDot) {
-            seenDot = true;
-            isFloat = true;
-            take();
-        } else if ((c == 'e' || c == 'E') &&
-                   (digitAt(pos + 1) ||
-                    ((at(pos + 1, '+') || at(pos + 1, '-')) && digitAt(pos + 2)))) {
-            isFloat = true;
-            take();
-            if (source[pos] == '+' || source[pos] == '-') {
-                take();
-            }
-            while (pos < source.size() && isDigit(source[pos])) {
-                take();
+                ++p;
             }
         } else {
             break;
         }
     }
-    return DbcToken{isFloat ? DbcTokenType::Float : DbcTokenType::Integer,
-                    source.substr(start, pos - start), line, startColumn};
+    pos = p;
+    line = ln;
+    column = col;
+    token.line = ln;
+    token.column = col;
+}
+
+DbcToken DbcLexer::nextToken() {
+    DbcToken token;
+    readToken(token);
+    return token;
+}
+
+void DbcLexer::readToken(DbcToken& token) {
+    skipBlanksAndComments(token);
+    if (pos >= source.size()) {
+        token.type = DbcTokenType::EndOfFile;
+        setText(token, "<EOF>", 5);
+        return;
+    }
+
+    const char c = source[pos];
+    if (isWordStart(c)) {
+        readWord(token);
+    } else if (isDigit(c) || ((c == '+' || c == '-' || c == '.') && digitAt(pos + 1))) {
+        readNumber(token);
+    } else if (c == '"') {
+        readString(token);
+    } else {
+        if (c == '+') {
+            token.type = DbcTokenType::Plus;
+        } else if (c == '-') {
+            token.type = DbcTokenType::Minus;
+        } else {
+            token.type = punctuationKind(c);
+        }
+        setText(token, &c, 1);
+        take();
+    }
+}
+
+// A string literal runs from its opening quote to the next quote that is not
+// preceded by a backslash. Nothing inside is interpreted: the text is the
+// bytes between the quotes. It may span lines.
+void DbcLexer::readString(DbcToken& token) {
+    const char* const data = source.data();
+    const std::size_t size = source.size();
+    const std::size_t start = pos + 1;  // after the opening quote
+    std::size_t p = start;
+    std::uint64_t ln = line;
+    std::uint64_t col = column + 1;
+    while (p < size && data[p] != '"') {
+        if (data[p] == '\\' && p + 1 < size) {
+            // The escaped byte is kept and never counts as a new line.
+            p += 2;
+            col += 2;
+        } else if (data[p] == '\n') {
+            ++p;
+            ++ln;
+            col = 1;
+        } else {
+            ++p;
+            ++col;
+        }
+    }
+    token.type = DbcTokenType::String;
+    setText(token, data + start, p - start);
+    if (p < size) {
+        ++p;  // closing quote
+        ++col;
+    } else {
+        diagnostics.push_back(Diagnostic{Diagnostic::Severity::Error, filename, token.line,
+                                         token.column, "Unterminated string literal"});
+    }
+    pos = p;
+    line = ln;
+    column = col;
+}
+
+void DbcLexer::readWord(DbcToken& token) {
+    const char* const data = source.data();
+    const std::size_t size = source.size();
+    const std::size_t start = pos;
+    std::size_t end = pos + 1;
+    while (end < size && isWordByte(data[end])) {
+        ++end;
+    }
+    token.type = wordKind(data + start, end - start);
+    setText(token, data + start, end - start);
+    column += end - start;
+    pos = end;
+}
+
+// Reads a number that starts at a sign followed by a digit, at a digit, or at
+// a '.' followed by a digit. One '.' at most; an exponent only when digits
+// follow the 'e' (after an optional sign). Any '.', 'e' or 'E' makes it a Float.
+void DbcLexer::readNumber(DbcToken& token) {
+    const char* const data = source.data();
+    const std::size_t size = source.size();
+    const auto digitAt = [data, size](std::size_t i) { return i < size && isDigit(data[i]); };
+    const auto signAt = [data, size](std::size_t i) {
+        return i < size && (data[i] == '+' || data[i] == '-');
+    };
+    const std::size_t start = pos;
+    std::size_t end = pos;
+    bool isFloat = false;
+    bool seenDot = false;
+    if (signAt(end)) {
+        ++end;
+    }
+    while (end < size) {
+        const char c = data[end];
+        if (isDigit(c)) {
+            ++end;
+        } else if (c == '.' && !seenDot) {
+            seenDot = true;
+            isFloat = true;
+            ++end;
+        } else if ((c == 'e' || c == 'E') && (digitAt(end + 1) || (signAt(end + 1) && digitAt(end + 2)))) {
+            isFloat = true;
+            ++end;
+            if (signAt(end)) {
+                ++end;
+            }
+            while (digitAt(end)) {
+                ++end;
+            }
+        } else {
+            break;
+        }
+    }
+    token.type = isFloat ? DbcTokenType::Float : DbcTokenType::Integer;
+    setText(token, data + start, end - start);
+    column += end - start;
+    pos = end;
 }

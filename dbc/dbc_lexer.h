@@ -20,6 +20,8 @@ public:
     explicit DbcLexer(SourceText source);
 
     DbcToken nextToken();
+    // The same as `token = nextToken()`, reusing the storage of the token's text.
+    void readToken(DbcToken& token);
 
     std::string source;                   // the whole text of the file
     std::string filename;                 // the path, as given
@@ -27,18 +29,19 @@ public:
     std::uint64_t line = 1;               // line of the next unread byte
     std::uint64_t column = 1;             // byte column of the next unread byte
     std::vector<Diagnostic> diagnostics;  // unterminated string literals
+    // The keyword table; the lexer reads words through an index of the same
+    // words built at compile time, which answers alike without hashing.
     std::unordered_map<std::string, DbcTokenType> keywords;
 
 private:
-    DbcToken readNumber();
-    DbcToken readString();
-    DbcToken readWord();
-    void skipBlanksAndComments();
+    void readNumber(DbcToken& token);
+    void readString(DbcToken& token);
+    void readWord(DbcToken& token);
+    void skipBlanksAndComments(DbcToken& token);
     void take() {
         ++pos;
         ++column;
     }
-    bool at(std::size_t index, char c) const { return index < source.size() && source[index] == c; }
     bool digitAt(std::size_t index) const {
         return index < source.size() && source[index] >= '0' && source[index] <= '9';
     }

@@ -18,7 +18,7 @@ DbcParser::DbcParser(SourceText source) : ParserCore(source.name), lexer(std::mo
 // ---------------------------------------------------------------------------
 // Token primitives
 
-void DbcParser::advance() { current = lexer.nextToken(); }
+void DbcParser::advance() { lexer.readToken(current); }
 
 void DbcParser::expect(DbcTokenType type, std::string_view message) {
     if (at(type)) {

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <utility>
 
+#include "core/keyword_index.h"
+
 namespace {
 
 // Keyword table in insertion order; each keyword's kind is 18 plus its index.
@@ -30,33 +32,21 @@ static_assert(sizeof kKeywords / sizeof kKeywords[0] ==
                   static_cast<std::size_t>(NcfTokenType::KwFreeText) - kFirstKeyword + 1,
               "one keyword per keyword token kind");
 
-// Which words can be keywords at all: their lengths and first bytes. Most
-// identifiers fail this test and skip the table lookup.
-struct KeywordShape {
-    bool firstByte[256] = {};
-    std::size_t shortest = ~std::size_t{0};
-    std::size_t longest = 0;
-};
+constexpr KeywordIndex<sizeof kKeywords / sizeof kKeywords[0], 24> kKeywordIndex(kKeywords);
+static_assert(kKeywordIndex.isComplete(), "every keyword is at most 24 bytes long");
 
-constexpr KeywordShape keywordShape() {
-    KeywordShape shape;
-    for (const char* word : kKeywords) {
-        std::size_t length = 0;
-        while (word[length] != '\0') {
-            ++length;
-        }
-        shape.firstByte[static_cast<unsigned char>(word[0])] = true;
-        shape.shortest = length < shape.shortest ? length : shape.shortest;
-        shape.longest = length > shape.longest ? length : shape.longest;
-    }
-    return shape;
+// The kind of the keyword spelled by the word, or Identifier: what the
+// lexer's keyword table answers, since the index holds the same words.
+NcfTokenType wordKind(const char* word, std::size_t length) {
+    const int keyword = kKeywordIndex.find(word, length);
+    return keyword < 0 ? NcfTokenType::Identifier : static_cast<NcfTokenType>(kFirstKeyword + keyword);
 }
 
-constexpr KeywordShape kKeywordShape = keywordShape();
-
-bool mayBeKeyword(const char* word, std::size_t length) {
-    return length >= kKeywordShape.shortest && length <= kKeywordShape.longest &&
-           kKeywordShape.firstByte[static_cast<unsigned char>(word[0])];
+// Replaces the token's text, reusing its storage. Cheaper than assign(),
+// which also has to allow for a source inside the string itself.
+void setText(NcfToken& token, const char* bytes, std::size_t length) {
+    token.text.clear();
+    token.text.append(bytes, length);
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -141,7 +131,9 @@ NcfLexer::NcfLexer(SourceText text) : source(std::move(text.bytes)), filename(st
 // writes through `this` would otherwise be repeated for every byte, as the
 // compiler must assume that the text's bytes may alias the members.
 
-void NcfLexer::skipBlanksAndComments() {
+// Also sets the token's position: where the next token starts. (Written from
+// the locals: reading the members back right after storing them would stall.)
+void NcfLexer::skipBlanksAndComments(NcfToken& token) {
     const char* const data = source.data();
     const std::size_t size = source.size();
     std::size_t p = pos;
@@ -187,51 +179,55 @@ void NcfLexer::skipBlanksAndComments() {
     pos = p;
     line = ln;
     column = col;
+    token.line = ln;
+    token.column = col;
 }
 
 NcfToken NcfLexer::nextToken() {
-    skipBlanksAndComments();
+    NcfToken token;
+    readToken(token);
+    return token;
+}
+
+void NcfLexer::readToken(NcfToken& token) {
+    skipBlanksAndComments(token);
     if (pos >= source.size()) {
-        return NcfToken{NcfTokenType::EndOfFile, "<EOF>", line, column};
+        token.type = NcfTokenType::EndOfFile;
+        setText(token, "<EOF>", 5);
+        return;
     }
 
     const char c = source[pos];
-    if (c == '"') {
-        return readString();
-    }
-    if ((c == '+' || c == '-') && digitAt(pos + 1)) {
-        return readNumber();
-    }
-    if (c == '0' && (at(pos + 1, 'x') || at(pos + 1, 'X'))) {
-        return readHexNumber();
-    }
-    if (isDigit(c) || (c == '.' && digitAt(pos + 1))) {
-        return readNumber();
-    }
     if (isWordStart(c)) {
-        return readWord();
-    }
-
-    NcfToken token{NcfTokenType::Unknown, std::string(1, c), line, column};
-    if (c == '+') {
-        token.type = NcfTokenType::Plus;
-    } else if (c == '-') {
-        token.type = NcfTokenType::Minus;
+        readWord(token);
+    } else if (c == '0' && (at(pos + 1, 'x') || at(pos + 1, 'X'))) {
+        readHexNumber(token);
+    } else if (isDigit(c) || ((c == '+' || c == '-' || c == '.') && digitAt(pos + 1))) {
+        readNumber(token);
+    } else if (c == '"') {
+        readString(token);
     } else {
-        token.type = punctuationKind(c);
+        if (c == '+') {
+            token.type = NcfTokenType::Plus;
+        } else if (c == '-') {
+            token.type = NcfTokenType::Minus;
+        } else {
+            token.type = punctuationKind(c);
+        }
+        setText(token, &c, 1);
+        ++pos;
+        ++column;
     }
-    ++pos;
-    ++column;
-    return token;
 }
 
 // A string literal runs from its opening quote to the next quote that is not
 // preceded by a backslash. Nothing inside is interpreted; the bytes between
 // the quotes are taken as Latin-1 and handed on as UTF-8. It may span lines.
-NcfToken NcfLexer::readString() {
+void NcfLexer::readString(NcfToken& token) {
     const char* const data = source.data();
     const std::size_t size = source.size();
-    NcfToken token{NcfTokenType::String, std::string(), line, column};
+    token.type = NcfTokenType::String;
+    token.text.clear();
     const std::size_t start = pos + 1;  // after the opening quote
     std::size_t p = start;
     std::uint64_t ln = line;
@@ -262,48 +258,42 @@ NcfToken NcfLexer::readString() {
     pos = p;
     line = ln;
     column = col;
-    return token;
 }
 
-NcfToken NcfLexer::readWord() {
+// The keyword table is consulted through its compile-time index.
+void NcfLexer::readWord(NcfToken& token) {
     const char* const data = source.data();
     const std::size_t start = pos;
     std::size_t end = pos + 1;
     while (end < source.size() && isWordByte(data[end])) {
         ++end;
     }
-    NcfToken token{NcfTokenType::Identifier, std::string(data + start, end - start), line, column};
+    token.type = wordKind(data + start, end - start);
+    setText(token, data + start, end - start);
     column += end - start;
     pos = end;
-    if (mayBeKeyword(token.text.data(), token.text.size())) {
-        const auto keyword = keywords.find(token.text);
-        if (keyword != keywords.end()) {
-            token.type = keyword->second;
-        }
-    }
-    return token;
 }
 
 // 0x or 0X and every hexadecimal digit after it; no sign, fraction or
 // exponent. Without digits the token is just the prefix.
-NcfToken NcfLexer::readHexNumber() {
+void NcfLexer::readHexNumber(NcfToken& token) {
     const char* const data = source.data();
     const std::size_t start = pos;
     std::size_t end = pos + 2;
     while (end < source.size() && isHexDigit(data[end])) {
         ++end;
     }
-    NcfToken token{NcfTokenType::Integer, std::string(data + start, end - start), line, column};
+    token.type = NcfTokenType::Integer;
+    setText(token, data + start, end - start);
     column += end - start;
     pos = end;
-    return token;
 }
 
 // Reads a decimal number that starts at a sign followed by a digit, at a
 // digit, or at a '.' followed by a digit. One '.' at most; an exponent only
 // when digits follow the 'e' (after an optional sign). Any '.', 'e' or 'E'
 // makes it a Float.
-NcfToken NcfLexer::readNumber() {
+void NcfLexer::readNumber(NcfToken& token) {
     const char* const data = source.data();
     const std::size_t size = source.size();
     const auto digitAt = [data, size](std::size_t i) { return i < size && isDigit(data[i]); };
@@ -338,9 +328,8 @@ NcfToken NcfLexer::readNumber() {
             break;
         }
     }
-    NcfToken token{isFloat ? NcfTokenType::Float : NcfTokenType::Integer,
-                   std::string(data + start, end - start), line, column};
+    token.type = isFloat ? NcfTokenType::Float : NcfTokenType::Integer;
+    setText(token, data + start, end - start);
     column += end - start;
     pos = end;
-    return token;
 }

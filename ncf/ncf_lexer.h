@@ -26,6 +26,8 @@ public:
     explicit NcfLexer(SourceText source);
 
     NcfToken nextToken();
+    // The same as `token = nextToken()`, reusing the storage of the token's text.
+    void readToken(NcfToken& token);
 
     std::string source;                   // the whole text of the file
     std::string filename;                 // the path, as given
@@ -33,14 +35,16 @@ public:
     std::uint64_t line = 1;               // line of the next unread byte
     std::uint64_t column = 1;             // byte column of the next unread byte
     std::vector<Diagnostic> diagnostics;  // unterminated string literals
+    // The keyword table; the lexer reads words through an index of the same
+    // words built at compile time, which answers alike without hashing.
     std::unordered_map<std::string, NcfTokenType> keywords;
 
 private:
-    NcfToken readNumber();
-    NcfToken readHexNumber();
-    NcfToken readString();
-    NcfToken readWord();
-    void skipBlanksAndComments();
+    void readNumber(NcfToken& token);
+    void readHexNumber(NcfToken& token);
+    void readString(NcfToken& token);
+    void readWord(NcfToken& token);
+    void skipBlanksAndComments(NcfToken& token);
     bool at(std::size_t index, char c) const { return index < source.size() && source[index] == c; }
     bool digitAt(std::size_t index) const {
         return index < source.size() && source[index] >= '0' && source[index] <= '9';

@@ -141,7 +141,7 @@ NcfParser::NcfParser(SourceText source) : ParserCore(source.name), lexer(std::mo
     advance();
 }
 
-void NcfParser::advance() { current = lexer.nextToken(); }
+void NcfParser::advance() { lexer.readToken(current); }
 
 bool NcfParser::accept(NcfTokenType kind) {
     if (current.type != kind) {

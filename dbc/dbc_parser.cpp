@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/c_locale_number.h"
+#include "core/short_number.h"
 
 using T = DbcTokenType;
 
@@ -34,9 +35,15 @@ void DbcParser::expect(DbcTokenType type, std::string_view message) {
 
 // The conversions read the longest numeric prefix of the text and ignore the
 // rest. No digits at all, or a value the C library reports as out of range,
-// gives a finding and 0.
+// gives a finding and 0. The common short numbers take an exact path of their
+// own (core/short_number.h) with the same results; the rest goes to the
+// C library.
 
 std::int64_t DbcParser::toInt64(const std::string& text) {
+    std::int64_t fast = 0;
+    if (shortDecimalToInt64(text.data(), text.size(), fast)) {
+        return fast;
+    }
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;
@@ -51,6 +58,10 @@ std::int64_t DbcParser::toInt64(const std::string& text) {
 // A leading minus sign is accepted and negates modulo 2^64 ("-1" is the
 // largest value), as strtoull does.
 std::uint64_t DbcParser::toUInt64(const std::string& text) {
+    std::uint64_t fast = 0;
+    if (shortDecimalToUInt64(text.data(), text.size(), fast)) {
+        return fast;
+    }
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;
@@ -65,6 +76,10 @@ std::uint64_t DbcParser::toUInt64(const std::string& text) {
 // Out of range covers underflow too: a value too small for full precision.
 // The decimal point is '.' whatever the process locale.
 double DbcParser::toDouble(const std::string& text) {
+    double fast = 0.0;
+    if (shortDecimalToDouble(text.data(), text.size(), fast)) {
+        return fast;
+    }
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;

@@ -6,10 +6,9 @@
 #include <utility>
 
 #include "core/c_locale_number.h"
+#include "core/short_number.h"
 
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isHexPrefixed(const std::string& text) {
     return text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
@@ -33,84 +32,6 @@ bool toInt32(const std::string& text, std::int32_t& value) {
     return result.ec == std::errc() && result.ptr != first;
 }
 
-// Powers of ten that a double holds exactly.
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The common short decimal numbers, without calling strtod: a mantissa of at
-// most 15 significant digits is exact in a double, and so is 10^k for k up to
-// 22, so one multiplication or division rounds exactly as strtod does. Reads
-// the prefix that strtod reads ([sign] digits [. digits] [e [sign] digits]).
-// False when the text needs the full conversion.
-bool shortDecimalToDouble(const std::string& text, double& value) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::uint64_t mantissa = 0;
-    int significant = 0;
-    int exponent = 0;
-    bool anyDigit = false;
-    for (; i < n && isDigit(text[i]); ++i) {
-        anyDigit = true;
-        if (mantissa != 0 || text[i] != '0') {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
-            if (++significant > 15) {
-                return false;
-            }
-        }
-    }
-    if (i < n && text[i] == '.') {
-        for (++i; i < n && isDigit(text[i]); ++i) {
-            anyDigit = true;
-            --exponent;
-            if (mantissa != 0 || text[i] != '0') {
-                mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
-                if (++significant > 15) {
-                    return false;
-                }
-            }
-        }
-    }
-    if (!anyDigit) {
-        return false;
-    }
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        bool negativeExponent = false;
-        if (j < n && (text[j] == '+' || text[j] == '-')) {
-            negativeExponent = text[j] == '-';
-            ++j;
-        }
-        if (j < n && isDigit(text[j])) {
-            int written = 0;
-            int digits = 0;
-            for (; j < n && isDigit(text[j]); ++j) {
-                if (++digits > 4) {
-                    return false;
-                }
-                written = written * 10 + (text[j] - '0');
-            }
-            exponent += negativeExponent ? -written : written;
-        }
-    }
-    if (mantissa == 0) {
-        value = negative ? -0.0 : 0.0;
-        return true;
-    }
-    if (exponent < -22 || exponent > 22) {
-        return false;
-    }
-    double result = static_cast<double>(mantissa);
-    result = exponent < 0 ? result / kExactPowersOfTen[-exponent] : result * kExactPowersOfTen[exponent];
-    value = negative ? -result : result;
-    return true;
-}
-
 // Converts the text of a number token the way std::stod does, without its
 // exceptions. False when nothing converts, when the value overflows or
 // underflows, and for a bare 0x prefix.
@@ -119,7 +40,7 @@ bool toDouble(const std::string& text, double& value) {
         if (text.size() == 2) {
             return false;
         }
-    } else if (shortDecimalToDouble(text, value)) {
+    } else if (shortDecimalToDouble(text.data(), text.size(), value)) {
         return true;
     }
     const char* const begin = text.c_str();

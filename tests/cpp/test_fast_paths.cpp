@@ -1,19 +1,196 @@
-// The lexers take shortcuts on their hot paths: ASCII character classes
-// without the C library, a compile-time keyword index, and tokens read into
-// the storage of the current one. These tests hold each shortcut to the
-// reference it stands in for.
+// The readers take shortcuts on their hot paths: exact conversions of short
+// numbers, ASCII character classes without the C library, and a compile-time
+// keyword index. These tests hold each shortcut to the reference it stands
+// in for, over thousands of generated cases.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
 #include <clocale>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/c_locale_number.h"
+#include "core/short_number.h"
 #include "dbc/dbc_parser.h"
 #include "ncf/ncf_parser.h"
 
 namespace {
+
+// Texts that sit on the edges of the fast paths, and beyond them.
+const std::vector<std::string> kEdgeTexts = {
+    "0", "-0", "+0", "00", "0.0", "-0.0", "0e5", "-0e-5", "0e99999", "1", "-1", "+5", "12abc",
+    "1.5abc", "1e5.5", "1e5e5", "1.2.3", "", "+", "-", ".", "e5", "1e", "1e+", " 5", "5 ", "0x1A",
+    "0x", "inf", "-nan", "1_000",
+    // the 2^53 edge of an exact mantissa
+    "9007199254740992", "9007199254740993", "-9007199254740993", "900719925474099.3",
+    "9007199254740993e-16", "0.9007199254740993",
+    // the 10^22 edge of an exact power of ten, and the exponent width
+    "1e22", "1e23", "1e-22", "1e-23", "123.456e20", "123.456e-20", "1e0022", "1e00022", "5e-0324",
+    // significant digits
+    "1234567890123456789", "12345678901234567890", "0.1234567890123456789",
+    "0.00000000000000000000001", "100000000000000000000000", "1.000000000000000000",
+    // integer ranges
+    "123456789012345678", "-123456789012345678", "999999999999999999", "1000000000000000000",
+    "9223372036854775807", "9223372036854775808", "-9223372036854775808", "-9223372036854775809",
+    "18446744073709551615", "18446744073709551616", "-18446744073709551615", "99999999999999999999",
+    // subnormals, overflow and underflow
+    "4.9e-324", "2.2250738585072014e-308", "1e-400", "1e400", "-1e400", "1.7976931348623157e308",
+    // what DBC and NCF files hold
+    "0.1", "0.01", "0.001", "0.00390625", "0.0001220703125", "3.0517578125E-005", "1E-006",
+    "0.100000001490116", "-273.15", "6553.5", "8191.875", "-40", "2147483647", "4294967295",
+};
+
+// Random number-like texts: sign, digits, fraction, exponent, sometimes a
+// tail; the digit counts straddle every limit of the fast paths.
+std::vector<std::string> generatedTexts(std::size_t count) {
+    std::mt19937_64 random(20240517);
+    const auto chance = [&random](int percent) {
+        return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+    };
+    const auto digits = [&random](int most) {
+        std::string text(std::uniform_int_distribution<int>(0, most)(random), '0');
+        for (char& c : text) {
+            c = static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(random));
+        }
+        return text;
+    };
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string text;
+        if (chance(30)) {
+            text += chance(70) ? '-' : '+';
+        }
+        if (chance(20)) {
+            text += std::string(std::uniform_int_distribution<int>(1, 25)(random), '0');
+        }
+        text += digits(chance(50) ? 8 : 22);
+        if (chance(50)) {
+            text += '.';
+            text += digits(chance(50) ? 6 : 22);
+        }
+        if (chance(30)) {
+            text += chance(50) ? 'e' : 'E';
+            if (chance(50)) {
+                text += chance(50) ? '-' : '+';
+            }
+            text += digits(chance(80) ? 2 : 6);
+        }
+        if (chance(5)) {
+            text += chance(50) ? "x" : ".5";
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+std::vector<std::string> allTexts() {
+    std::vector<std::string> texts = kEdgeTexts;
+    const std::vector<std::string> generated = generatedTexts(20000);
+    texts.insert(texts.end(), generated.begin(), generated.end());
+    return texts;
+}
+
+std::uint64_t bitsOf(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// What a conversion through the C library gives: the value, and whether the
+// readers report the text ("Numeric value out of range or invalid").
+template <typename Value, typename Convert>
+std::pair<Value, bool> reference(const std::string& text, Convert convert) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const Value value = convert(begin, &end);
+    if (end == begin || errno == ERANGE) {
+        return {Value{}, true};
+    }
+    return {value, false};
+}
+
+TEST(ShortNumbers, FastPathsGiveTheCLibraryResultOrStepAside) {
+    std::size_t fastDoubles = 0;
+    std::size_t fastIntegers = 0;
+    for (const std::string& text : allTexts()) {
+        SCOPED_TRACE("text: '" + text + "'");
+        double d = 0.0;
+        if (shortDecimalToDouble(text.data(), text.size(), d)) {
+            ++fastDoubles;
+            char* end = nullptr;
+            errno = 0;
+            const double expected = strtodC(text.c_str(), &end);
+            EXPECT_EQ(errno, 0);
+            EXPECT_EQ(end, text.c_str() + text.size());
+            EXPECT_EQ(bitsOf(d), bitsOf(expected));
+        }
+        std::int64_t i = 0;
+        if (shortDecimalToInt64(text.data(), text.size(), i)) {
+            ++fastIntegers;
+            const auto expected = reference<long long>(
+                text, [](const char* s, char** end) { return std::strtoll(s, end, 10); });
+            EXPECT_FALSE(expected.second);
+            EXPECT_EQ(i, expected.first);
+        }
+        std::uint64_t u = 0;
+        if (shortDecimalToUInt64(text.data(), text.size(), u)) {
+            const auto expected = reference<unsigned long long>(
+                text, [](const char* s, char** end) { return std::strtoull(s, end, 10); });
+            EXPECT_FALSE(expected.second);
+            EXPECT_EQ(u, expected.first);
+        }
+    }
+    // The paths are taken for a good share of the texts, not just skipped.
+    EXPECT_GT(fastDoubles, 5000u);
+    EXPECT_GT(fastIntegers, 1000u);
+}
+
+TEST(ShortNumbers, DbcConversionsMatchTheCLibraryWithTheirFindings) {
+    DbcParser parser(SourceText{"t.dbc", ""});
+    for (const std::string& text : allTexts()) {
+        SCOPED_TRACE("text: '" + text + "'");
+        const auto d = reference<double>(text, strtodC);
+        const auto i = reference<long long>(
+            text, [](const char* s, char** end) { return std::strtoll(s, end, 10); });
+        const auto u = reference<unsigned long long>(
+            text, [](const char* s, char** end) { return std::strtoull(s, end, 10); });
+        parser.diagnostics.clear();
+        EXPECT_EQ(bitsOf(parser.toDouble(text)), bitsOf(d.first));
+        EXPECT_EQ(parser.toInt64(text), i.first);
+        EXPECT_EQ(parser.toUInt64(text), u.first);
+        const std::size_t expectedFindings = d.second + i.second + u.second;
+        ASSERT_EQ(parser.diagnostics.size(), expectedFindings);
+        for (const Diagnostic& finding : parser.diagnostics) {
+            EXPECT_EQ(finding.message, "Numeric value out of range or invalid: " + text);
+        }
+    }
+}
+
+// The NCF reader reads a number token; texts that are one number token of
+// the NCF lexer go through expectNumber and meet strtod there.
+TEST(ShortNumbers, NcfNumbersMatchTheCLibraryWithTheirFindings) {
+    std::size_t checked = 0;
+    for (const std::string& text : allTexts()) {
+        NcfParser parser(SourceText{"t.ncf", text});
+        if ((parser.current.type != NcfTokenType::Integer && parser.current.type != NcfTokenType::Float) ||
+            parser.current.text != text || text.compare(0, 2, "0x") == 0) {
+            continue;  // not one decimal number token
+        }
+        SCOPED_TRACE("text: '" + text + "'");
+        ++checked;
+        const auto expected = reference<double>(text, strtodC);
+        EXPECT_EQ(bitsOf(parser.expectNumber()), bitsOf(expected.first));
+        EXPECT_EQ(parser.diagnostics.size(), expected.second ? 1u : 0u);
+    }
+    EXPECT_GT(checked, 10000u);
+}
 
 // ---------------------------------------------------------------------------
 // Word bytes: ASCII classified inline, bytes from 0x80 on by the C library.

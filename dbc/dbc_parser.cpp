@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -294,9 +295,15 @@ void DbcParser::parseMessage(DbcFile& file) {
     if (at(T::Identifier)) {
         message.transmitter = take();
     }
+    // The signals gather in a list that keeps its capacity from message to
+    // message; the message then gets a list of exactly their number.
+    pendingSignals.clear();
     while (at(T::KwSg)) {
-        message.signals.push_back(parseSignal());
+        pendingSignals.push_back(parseSignal());
     }
+    message.signals.assign(std::make_move_iterator(pendingSignals.begin()),
+                           std::make_move_iterator(pendingSignals.end()));
+    pendingSignals.clear();
     file.messages.push_back(std::move(message));
 }
 

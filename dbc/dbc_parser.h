@@ -89,4 +89,6 @@ private:
     void valueDescriptions(ValueTable& table);
     void attributeDefinitionBody(AttributeDefinition& definition);
     void recoverAtTopLevel();
+
+    std::vector<Signal> pendingSignals;  // signals of the message being read
 };

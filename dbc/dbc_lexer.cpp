@@ -64,10 +64,17 @@ bool isWordByte(char c) {
 }
 
 // Replaces the token's text, reusing its storage. Cheaper than assign(),
-// which also has to allow for a source inside the string itself.
+// which also has to allow for a source inside the string itself. A text
+// that outgrows the storage gets a new string of exactly its size: growing
+// the old one would round its capacity up, and the text usually moves on
+// into a record.
 void setText(DbcToken& token, const char* bytes, std::size_t length) {
-    token.text.clear();
-    token.text.append(bytes, length);
+    if (length > token.text.capacity()) {
+        token.text = std::string(bytes, length);
+    } else {
+        token.text.clear();
+        token.text.append(bytes, length);
+    }
 }
 
 DbcTokenType punctuationKind(char c) {

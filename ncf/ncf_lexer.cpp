@@ -43,10 +43,17 @@ NcfTokenType wordKind(const char* word, std::size_t length) {
 }
 
 // Replaces the token's text, reusing its storage. Cheaper than assign(),
-// which also has to allow for a source inside the string itself.
+// which also has to allow for a source inside the string itself. A text
+// that outgrows the storage gets a new string of exactly its size: growing
+// the old one would round its capacity up, and the text usually moves on
+// into a record.
 void setText(NcfToken& token, const char* bytes, std::size_t length) {
-    token.text.clear();
-    token.text.append(bytes, length);
+    if (length > token.text.capacity()) {
+        token.text = std::string(bytes, length);
+    } else {
+        token.text.clear();
+        token.text.append(bytes, length);
+    }
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

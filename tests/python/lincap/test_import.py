@@ -92,16 +92,19 @@ def test_module_definition(module_def):
     )
     if sys.version_info >= (3, 12):
         assert order == [PY_MOD_CREATE, PY_MOD_EXEC, PY_MOD_MULTIPLE_INTERPRETERS]
-        assert slots[PY_MOD_MULTIPLE_INTERPRETERS] is None  # ..._NOT_SUPPORTED
+        # Py_MOD_MULTIPLE_INTERPRETERS_NOT_SUPPORTED is the null pointer.
+        assert slots[PY_MOD_MULTIPLE_INTERPRETERS] is None
     else:
         assert order == [PY_MOD_CREATE, PY_MOD_EXEC]
 
 
-@pytest.mark.parametrize("spec", [types.SimpleNamespace(), types.SimpleNamespace(name=None)])
-def test_create_step_needs_a_spec_name(module_def, spec):
+@pytest.mark.parametrize(
+    "module_spec", [types.SimpleNamespace(), types.SimpleNamespace(name=None)]
+)
+def test_create_step_needs_a_module_name(module_def, module_spec):
     address, _, slots, _ = module_def
     with pytest.raises(ImportError) as excinfo:
-        CREATE(slots[PY_MOD_CREATE])(spec, address)
+        CREATE(slots[PY_MOD_CREATE])(module_spec, address)
     assert str(excinfo.value) == "module spec is missing a name"
 
 
@@ -113,20 +116,20 @@ def test_create_and_exec_steps_use_the_module_cache(module_def):
 
     # A name that is not cached: a new empty module, whose registration then
     # fails because the classes exist already; it stays out of the cache.
-    spec = types.SimpleNamespace(name="lincap_again")
-    fresh = create(spec, address)
+    module_spec = types.SimpleNamespace(name="lincap_again")
+    fresh = create(module_spec, address)
     assert fresh is not lincap and fresh.__name__ == "lincap_again"
-    fresh.__spec__ = spec
+    fresh.__spec__ = module_spec
     with pytest.raises(ImportError) as excinfo:
         execute(fresh)
     assert str(excinfo.value).startswith('generic_type: type "Diagnostic" is already registered')
     assert fresh.__doc__ == lincap.__doc__ and not hasattr(fresh, "Diagnostic")
-    assert create(spec, address) is not fresh
+    assert create(module_spec, address) is not fresh
 
 
 def test_python_error_in_exec_step_becomes_its_cause(module_def):
     address, _, slots, _ = module_def
-    # A module without a spec: reading __spec__.name raises AttributeError.
+    # __spec__ is None here: reading __spec__.name raises AttributeError.
     bare = CREATE(slots[PY_MOD_CREATE])(types.SimpleNamespace(name="lincap_bare"), address)
     assert bare.__spec__ is None
     with pytest.raises(ImportError) as excinfo:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/diagnostic_binding.h"
-#include "core/python_str.h"
+#include "core/python_text.h"
 #include "ncf/ncf_parser.h"
 #include "ncf/ncf_records.h"
 #include "ncf_text_forms.h"

@@ -1,18 +1,13 @@
 #include "ncf_text_forms.h"
 
-#include <optional>
+// Optional values convert to None or to their value.
+#include <pybind11/stl.h>
 
-namespace py = pybind11;
+#include <sstream>
+
+#include "core/python_text.h"
 
 namespace {
-
-// repr() of a value converted to a new Python object: an empty optional is
-// None, a number an int or float, a text a str (strict UTF-8), which repr()
-// quotes and escapes; a record reuses its live wrapper or is copied.
-template <typename Value>
-std::string pythonRepr(const Value& value) {
-    return py::repr(py::cast(value)).template cast<std::string>();
-}
 
 const char* boolLiteral(bool value) { return value ? "True" : "False"; }
 

@@ -1,11 +1,7 @@
 """NcfParser from Python: arguments, the values a parse hands out, findings,
 trace switch."""
 
-import os
 import pathlib
-import shutil
-import subprocess
-import sys
 
 import pytest
 
@@ -252,42 +248,23 @@ def test_method_argument_errors(ncf_file, call):
         call(parser)
 
 
-def test_numbers_read_the_same_under_a_decimal_comma_locale(ncf_file, tmp_path):
+def test_numbers_read_the_same_under_a_decimal_comma_locale(ncf_file, run_in_decimal_comma_locale):
     """A host program may switch to a locale whose decimal point is a comma;
     the file's numbers still use '.', and so do the text forms."""
-    localedef = shutil.which("localedef")
-    if localedef is None:
-        pytest.skip("localedef is not installed")
-    locales = tmp_path / "locales"
-    locales.mkdir()
-    subprocess.run(
-        [localedef, "-i", "de_DE", "-f", "UTF-8", str(locales / "de_DE.UTF-8")],
-        capture_output=True,
-    )
-    if not (locales / "de_DE.UTF-8").exists():
-        pytest.skip("cannot build the de_DE locale here")
     path = ncf_file(ncf(node(
         bitrate="19.2 kbps", general="volt_range = 7.5, 18.25;",
         encoding="E { physical_value, 0, 200, 0.5, -12.25; }",
     )))
-    code = (
-        "import locale, sys, lincap\n"
-        "locale.setlocale(locale.LC_ALL, 'de_DE.UTF-8')\n"
-        "assert locale.localeconv()['decimal_point'] == ','\n"
+    output = run_in_decimal_comma_locale(
+        "import sys, lincap\n"
         "n = lincap.NcfParser(sys.argv[1]).parse().nodes[0]\n"
         "g, r = n.general, n.encodings[0].values[0].physical_range\n"
         "print(g.bitrate.fixed_rate, g.volt_from, g.volt_to, r.scale, r.offset_val)\n"
         "print(repr(g.bitrate))\n"
-        "print(repr(r))\n"
+        "print(repr(r))\n",
+        path,
     )
-    result = subprocess.run(
-        [sys.executable, "-c", code, path],
-        capture_output=True,
-        text=True,
-        env={**os.environ, "LOCPATH": str(locales)},
-    )
-    assert result.returncode == 0, result.stderr
-    assert result.stdout == (
+    assert output == (
         "19.2 7.5 18.25 0.5 -12.25\n"
         "NcfBitrateDefinition(type='fixed', min_br=None, max_br=None, rates=[], fixed_rate=19.2)\n"
         "NcfPhysicalRange(min_value=0, max_value=200, scale=0.5, offset_val=-12.25)\n"

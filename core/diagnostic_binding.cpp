@@ -4,7 +4,7 @@
 #include <string>
 
 #include "diagnostic.h"
-#include "python_str.h"
+#include "python_text.h"
 
 namespace py = pybind11;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/diagnostic_binding.h"
-#include "core/python_str.h"
+#include "core/python_text.h"
 #include "dbc/dbc_parser.h"
 #include "dbc/dbc_records.h"
 #include "dbc_text_forms.h"

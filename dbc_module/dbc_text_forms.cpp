@@ -1,17 +1,8 @@
 #include "dbc_text_forms.h"
 
-namespace py = pybind11;
+#include <sstream>
 
-namespace {
-
-// repr() of an enumeration value, through a new object of its Python class:
-// "<Type.Generic: 4>".
-template <typename Enum>
-std::string enumRepr(Enum value) {
-    return py::repr(py::cast(value)).template cast<std::string>();
-}
-
-}  // namespace
+#include "core/python_text.h"
 
 std::string formatStringList(const std::vector<std::string>& texts) {
     std::ostringstream out;
@@ -55,14 +46,14 @@ std::string dbcRepr(const Message& r) {
 
 std::string dbcRepr(const Comment& r) {
     std::ostringstream out;
-    out << "Comment(type=" << enumRepr(r.type) << ", id=" << r.id << ", name='" << r.name
+    out << "Comment(type=" << pythonRepr(r.type) << ", id=" << r.id << ", name='" << r.name
         << "', comment='" << r.comment << "')";
     return out.str();
 }
 
 std::string dbcRepr(const AttributeDefinition& r) {
     std::ostringstream out;
-    out << "AttributeDefinition(object_type=" << enumRepr(r.object_type) << ", name='" << r.name
+    out << "AttributeDefinition(object_type=" << pythonRepr(r.object_type) << ", name='" << r.name
         << "', value_type='" << r.value_type << "', enum_values=" << formatStringList(r.enum_values)
         << ", min=" << r.min << ", max=" << r.max << ")";
     return out.str();
@@ -70,7 +61,7 @@ std::string dbcRepr(const AttributeDefinition& r) {
 
 std::string dbcRepr(const AttributeValue& r) {
     std::ostringstream out;
-    out << "AttributeValue(name='" << r.name << "', object_type=" << enumRepr(r.object_type)
+    out << "AttributeValue(name='" << r.name << "', object_type=" << pythonRepr(r.object_type)
         << ", object_name='" << r.object_name << "', message_id=" << r.message_id
         << ", second_object_name='" << r.second_object_name << "', value='" << r.value << "')";
     return out.str();

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <pybind11/pybind11.h>
-
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,24 +10,6 @@
 // doubles in the default ostream form (6 significant digits).
 
 std::string formatStringList(const std::vector<std::string>& texts);
-
-// Writes "[repr(e0), repr(e1), ...]" for records of a class registered with
-// pybind11. Each element goes through the copy conversion, which reuses a
-// live Python object that already wraps that very element and otherwise
-// makes a temporary copy that is released before the next element.
-template <typename Record>
-std::string reprList(const std::vector<Record>& records) {
-    std::ostringstream out;
-    out << '[';
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        out << pybind11::repr(pybind11::cast(records[i])).template cast<std::string>();
-        if (i + 1 < records.size()) {
-            out << ", ";
-        }
-    }
-    out << ']';
-    return out.str();
-}
 
 std::string dbcRepr(const ValueDescription& record);
 std::string dbcRepr(const ValueTable& record);

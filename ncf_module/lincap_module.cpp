@@ -1,10 +1,10 @@
 #include <pybind11/pybind11.h>
 
-#include "core/diagnostic_binding.h"
+#include "ncf_bindings.h"
 
-namespace py = pybind11;
-
-PYBIND11_MODULE(lincap, module) {
-    module.doc() = "Native Python module that parses LIN node capability files (NCF).";
-    registerDiagnostic(module);
-}
+// pybind11's module definition: the interpreter-version check, multi-phase
+// initialisation and the per-interpreter module cache that makes a re-import
+// return the same module without registering anything twice. On CPython 3.12
+// and later it also declares that the module does not support several
+// interpreters in one process.
+PYBIND11_MODULE(lincap, module) { defineNcfModule(module); }

@@ -11,38 +11,13 @@ namespace {
 
 using T = DbcTokenType;
 
-struct Tok {
-    T type;
-    std::string text;
-    std::uint64_t line;
-    std::uint64_t column;
+using Tok = TokenView<T>;
 
-    bool operator==(const Tok& other) const {
-        return type == other.type && text == other.text && line == other.line &&
-               column == other.column;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Tok& t) {
-    return out << "{" << static_cast<int>(t.type) << ", \"" << t.text << "\", " << t.line << ":"
-               << t.column << "}";
-}
-
-// Every token up to and including the end-of-text token.
-std::vector<Tok> lex(DbcLexer& lexer) {
-    std::vector<Tok> tokens;
-    for (;;) {
-        DbcToken token = lexer.nextToken();
-        tokens.push_back(Tok{token.type, token.text, token.line, token.column});
-        if (token.type == T::EndOfFile || tokens.size() > 1000) {
-            return tokens;
-        }
-    }
-}
+std::vector<Tok> lex(DbcLexer& lexer) { return lexAll(lexer); }
 
 std::vector<Tok> lex(const std::string& text) {
     DbcLexer lexer(SourceText{"t.dbc", text});
-    return lex(lexer);
+    return lexAll(lexer);
 }
 
 struct LexCase {

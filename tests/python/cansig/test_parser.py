@@ -1,10 +1,6 @@
 """DbcParser from Python: arguments, results, findings, trace switch."""
 
-import os
 import pathlib
-import shutil
-import subprocess
-import sys
 
 import pytest
 
@@ -142,33 +138,19 @@ def test_result_outlives_the_parser(dbc_file):
     assert dbc.messages[0].signals[0].name == "EngineSpeed"
 
 
-def test_numbers_read_the_same_under_a_decimal_comma_locale(dbc_file, tmp_path):
+def test_numbers_read_the_same_under_a_decimal_comma_locale(dbc_file, run_in_decimal_comma_locale):
     """A host program may switch to a locale whose decimal point is a comma;
-    the file's numbers still use '.'."""
-    localedef = shutil.which("localedef")
-    if localedef is None:
-        pytest.skip("localedef is not installed")
-    locales = tmp_path / "locales"
-    locales.mkdir()
-    subprocess.run(
-        [localedef, "-i", "de_DE", "-f", "UTF-8", str(locales / "de_DE.UTF-8")],
-        capture_output=True,
-    )
-    if not (locales / "de_DE.UTF-8").exists():
-        pytest.skip("cannot build the de_DE locale here")
+    the file's numbers still use '.', and so do the text forms."""
     path = dbc_file('BO_ 1 M: 8 N\n SG_ S : 0|8@1+ (0.5,-12.25) [0|127.5] "" N\n')
-    code = (
-        "import locale, sys, cansig\n"
-        "locale.setlocale(locale.LC_ALL, 'de_DE.UTF-8')\n"
-        "assert locale.localeconv()['decimal_point'] == ','\n"
+    output = run_in_decimal_comma_locale(
+        "import sys, cansig\n"
         "s = cansig.DbcParser(sys.argv[1]).parse().messages[0].signals[0]\n"
         "print(s.factor, s.offset, s.maximum)\n"
+        "print(repr(s))\n",
+        path,
     )
-    result = subprocess.run(
-        [sys.executable, "-c", code, path],
-        capture_output=True,
-        text=True,
-        env={**os.environ, "LOCPATH": str(locales)},
+    assert output == (
+        "0.5 -12.25 127.5\n"
+        "Signal(name='S', multiplexer_indicator='', start_bit=0, size=8, byte_order=1, sign='+', "
+        "factor=0.5, offset=-12.25, minimum=0, maximum=127.5, unit='', receivers=['N'])\n"
     )
-    assert result.returncode == 0, result.stderr
-    assert result.stdout == "0.5 -12.25 127.5\n"

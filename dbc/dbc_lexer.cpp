@@ -33,18 +33,19 @@ DbcTokenType wordKind(const char* word, std::size_t length) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// ASCII letters, digits and '_' in one table.
+// ASCII letters, digits and '_'.
+constexpr bool asciiWordByte(int c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 struct AsciiWordBytes {
-    bool letter[128] = {};
     bool word[128] = {};
 };
 
 constexpr AsciiWordBytes asciiWordBytes() {
     AsciiWordBytes bytes;
     for (int c = 0; c < 128; ++c) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        bytes.letter[c] = letter || c == '_';
-        bytes.word[c] = letter || c == '_' || (c >= '0' && c <= '9');
+        bytes.word[c] = asciiWordByte(c);
     }
     return bytes;
 }
@@ -54,10 +55,6 @@ constexpr AsciiWordBytes kAsciiWordBytes = asciiWordBytes();
 // Letters and digits follow the process's character-type locale, as the
 // C library classifies them. Every locale classifies the ASCII bytes alike,
 // so only bytes from 0x80 on need the library call.
-bool isWordStart(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b < 0x80 ? kAsciiWordBytes.letter[b] : std::isalpha(b) != 0;
-}
 bool isWordByte(char c) {
     const auto b = static_cast<unsigned char>(c);
     return b < 0x80 ? kAsciiWordBytes.word[b] : std::isalnum(b) != 0;
@@ -77,20 +74,46 @@ void setText(DbcToken& token, const char* bytes, std::size_t length) {
     }
 }
 
-DbcTokenType punctuationKind(char c) {
-    switch (c) {
-        case '(': return DbcTokenType::LeftParen;
-        case ')': return DbcTokenType::RightParen;
-        case ',': return DbcTokenType::Comma;
-        case ':': return DbcTokenType::Colon;
-        case ';': return DbcTokenType::Semicolon;
-        case '@': return DbcTokenType::At;
-        case '[': return DbcTokenType::LeftBracket;
-        case ']': return DbcTokenType::RightBracket;
-        case '|': return DbcTokenType::Pipe;
-        default: return DbcTokenType::Unknown;
+// What a byte can start, for the dispatch of readToken: the kinds of the
+// single-byte tokens, and markers for the bytes that start longer ones.
+enum class Start : std::uint8_t { Single, Word, Digit, SignOrDot, Quote, High };
+
+struct StartTable {
+    Start start[256] = {};
+    DbcTokenType single[256] = {};
+};
+
+constexpr StartTable startTable() {
+    StartTable table;
+    for (int c = 0; c < 256; ++c) {
+        table.single[c] = DbcTokenType::Unknown;
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') {
+            table.start[c] = Start::Word;
+        } else if (c >= '0' && c <= '9') {
+            table.start[c] = Start::Digit;
+        } else if (c == '+' || c == '-' || c == '.') {
+            table.start[c] = Start::SignOrDot;
+        } else if (c == '"') {
+            table.start[c] = Start::Quote;
+        } else if (c >= 0x80) {
+            table.start[c] = Start::High;  // a letter or not, by the locale
+        }
     }
+    table.single[static_cast<unsigned char>('(')] = DbcTokenType::LeftParen;
+    table.single[static_cast<unsigned char>(')')] = DbcTokenType::RightParen;
+    table.single[static_cast<unsigned char>(',')] = DbcTokenType::Comma;
+    table.single[static_cast<unsigned char>(':')] = DbcTokenType::Colon;
+    table.single[static_cast<unsigned char>(';')] = DbcTokenType::Semicolon;
+    table.single[static_cast<unsigned char>('@')] = DbcTokenType::At;
+    table.single[static_cast<unsigned char>('[')] = DbcTokenType::LeftBracket;
+    table.single[static_cast<unsigned char>(']')] = DbcTokenType::RightBracket;
+    table.single[static_cast<unsigned char>('|')] = DbcTokenType::Pipe;
+    table.single[static_cast<unsigned char>('+')] = DbcTokenType::Plus;
+    table.single[static_cast<unsigned char>('-')] = DbcTokenType::Minus;
+    return table;
 }
+
+constexpr StartTable kStartTable = startTable();
 
 }  // namespace
 
@@ -175,23 +198,29 @@ void DbcLexer::readToken(DbcToken& token) {
     }
 
     const char c = source[pos];
-    if (isWordStart(c)) {
-        readWord(token);
-    } else if (isDigit(c) || ((c == '+' || c == '-' || c == '.') && digitAt(pos + 1))) {
-        readNumber(token);
-    } else if (c == '"') {
-        readString(token);
-    } else {
-        if (c == '+') {
-            token.type = DbcTokenType::Plus;
-        } else if (c == '-') {
-            token.type = DbcTokenType::Minus;
-        } else {
-            token.type = punctuationKind(c);
-        }
-        setText(token, &c, 1);
-        take();
+    const auto b = static_cast<unsigned char>(c);
+    switch (kStartTable.start[b]) {
+        case Start::Word: readWord(token); return;
+        case Start::High:
+            if (std::isalpha(b) != 0) {
+                readWord(token);
+                return;
+            }
+            break;
+        case Start::Digit: readNumber(token); return;
+        case Start::SignOrDot:
+            if (digitAt(pos + 1)) {
+                readNumber(token);
+                return;
+            }
+            break;
+        case Start::Quote: readString(token); return;
+        case Start::Single: break;
     }
+    // Punctuation, a sign or '.' without a digit after it, or any other byte.
+    token.type = kStartTable.single[b];
+    setText(token, &c, 1);
+    take();
 }
 
 // A string literal runs from its opening quote to the next quote that is not
@@ -263,23 +292,20 @@ void DbcLexer::readNumber(DbcToken& token) {
     if (signAt(end)) {
         ++end;
     }
-    while (end < size) {
-        const char c = data[end];
-        if (isDigit(c)) {
+    // Runs of digits, each ended by the first '.', a qualifying exponent
+    // start (then its sign; its digits are the next run) or the end.
+    for (;;) {
+        while (digitAt(end)) {
             ++end;
-        } else if (c == '.' && !seenDot) {
+        }
+        if (end < size && data[end] == '.' && !seenDot) {
             seenDot = true;
             isFloat = true;
             ++end;
-        } else if ((c == 'e' || c == 'E') && (digitAt(end + 1) || (signAt(end + 1) && digitAt(end + 2)))) {
+        } else if (end < size && (data[end] == 'e' || data[end] == 'E') &&
+                   (digitAt(end + 1) || (signAt(end + 1) && digitAt(end + 2)))) {
             isFloat = true;
-            ++end;
-            if (signAt(end)) {
-                ++end;
-            }
-            while (digitAt(end)) {
-                ++end;
-            }
+            end += signAt(end + 1) ? 2 : 1;
         } else {
             break;
         }

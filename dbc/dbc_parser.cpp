@@ -22,11 +22,8 @@ DbcParser::DbcParser(SourceText source) : ParserCore(source.name), lexer(std::mo
 
 void DbcParser::advance() { lexer.readToken(current); }
 
-void DbcParser::expect(DbcTokenType type, std::string_view message) {
-    if (at(type)) {
-        advance();
-        return;
-    }
+// The finding of expect(): the message, then the token that stands there.
+void DbcParser::expectFailed(std::string_view message) {
     std::string text(message);
     text += " (got '";
     text += current.text;

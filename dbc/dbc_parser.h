@@ -32,7 +32,13 @@ public:
 
     // Token primitives: the only way the rules touch tokens.
     void advance();
-    void expect(DbcTokenType type, std::string_view message);
+    void expect(DbcTokenType type, std::string_view message) {
+        if (at(type)) {
+            advance();
+        } else {
+            expectFailed(message);
+        }
+    }
     std::int64_t toInt64(const std::string& text);
     std::uint64_t toUInt64(const std::string& text);
     double toDouble(const std::string& text);
@@ -89,6 +95,7 @@ private:
     void valueDescriptions(ValueTable& table);
     void attributeDefinitionBody(AttributeDefinition& definition);
     void recoverAtTopLevel();
+    void expectFailed(std::string_view message);
 
     std::vector<Signal> pendingSignals;  // signals of the message being read
 };

@@ -35,32 +35,21 @@ inline bool shortDecimalToDouble(const char* text, std::size_t length, double& v
         negative = text[i] == '-';
         ++i;
     }
+    // Every digit counts, leading zeros too: at most 19 fit in 64 bits.
     std::uint64_t mantissa = 0;
-    int significant = 0;  // digits in the mantissa, leading zeros left out
+    std::size_t digits = 0;
     int exponent = 0;
-    bool anyDigit = false;
-    for (; i < length && isDigit(text[i]); ++i) {
-        anyDigit = true;
-        if (mantissa != 0 || text[i] != '0') {
-            if (++significant > 19) {
-                return false;
-            }
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        }
+    for (; i < length && isDigit(text[i]); ++i, ++digits) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
     }
     if (i < length && text[i] == '.') {
-        for (++i; i < length && isDigit(text[i]); ++i) {
-            anyDigit = true;
-            --exponent;
-            if (mantissa != 0 || text[i] != '0') {
-                if (++significant > 19) {
-                    return false;
-                }
-                mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
-            }
+        const std::size_t fractionStart = ++i;
+        for (; i < length && isDigit(text[i]); ++i, ++digits) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
         }
+        exponent = -static_cast<int>(i - fractionStart);
     }
-    if (!anyDigit) {
+    if (digits == 0 || digits > 19) {
         return false;
     }
     if (i < length && (text[i] == 'e' || text[i] == 'E')) {
@@ -70,16 +59,13 @@ inline bool shortDecimalToDouble(const char* text, std::size_t length, double& v
             negativeExponent = text[j] == '-';
             ++j;
         }
+        const std::size_t exponentStart = j;
         int written = 0;
-        int digits = 0;
-        for (; j < length && isDigit(text[j]); ++j) {
-            if (++digits > 4) {
-                return false;
-            }
+        for (; j < length && isDigit(text[j]) && j - exponentStart < 4; ++j) {
             written = written * 10 + (text[j] - '0');
         }
-        if (digits == 0) {
-            return false;  // strtod would stop before the 'e'
+        if (j == exponentStart || (j < length && isDigit(text[j]))) {
+            return false;  // no exponent digits (strtod stops before the 'e'), or more than 4
         }
         exponent += negativeExponent ? -written : written;
         i = j;

@@ -66,7 +66,11 @@ bool isWordByte(char c) {
 // the old one would round its capacity up, and the text usually moves on
 // into a record.
 void setText(DbcToken& token, const char* bytes, std::size_t length) {
-    if (length > token.text.capacity()) {
+    if (length == 1) {
+        // Punctuation and one-digit numbers, about half of all tokens: inline.
+        token.text.clear();
+        token.text.push_back(bytes[0]);
+    } else if (length > token.text.capacity()) {
         token.text = std::string(bytes, length);
     } else {
         token.text.clear();

@@ -122,29 +122,40 @@ void DbcParser::nameList(std::vector<std::string>& names) {
     if (!at(T::Identifier)) {
         return;
     }
-    names.push_back(take());
+    pendingNames.clear();
+    pendingNames.push_back(take());
     while (at(T::Comma)) {
         while (at(T::Comma)) {
             advance();
         }
         if (!at(T::Identifier)) {
-            return;
+            break;
         }
-        names.push_back(take());
+        pendingNames.push_back(take());
     }
+    // The list gets room for exactly its names, in one allocation.
+    names.insert(names.end(), std::make_move_iterator(pendingNames.begin()),
+                 std::make_move_iterator(pendingNames.end()));
+    pendingNames.clear();
 }
 
 // Pairs of a number and an optional description, up to the first token that
 // is not a number.
 void DbcParser::valueDescriptions(ValueTable& table) {
+    pendingDescriptions.clear();
     while (atNumber()) {
         ValueDescription description;
         description.value = takeDouble();
         if (at(T::String)) {
             description.description = take();
         }
-        table.descriptions.push_back(std::move(description));
+        pendingDescriptions.push_back(std::move(description));
     }
+    // The table gets room for exactly its descriptions, in one allocation.
+    table.descriptions.insert(table.descriptions.end(),
+                              std::make_move_iterator(pendingDescriptions.begin()),
+                              std::make_move_iterator(pendingDescriptions.end()));
+    pendingDescriptions.clear();
 }
 
 // ---------------------------------------------------------------------------

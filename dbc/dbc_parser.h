@@ -97,5 +97,9 @@ private:
     void recoverAtTopLevel();
     void expectFailed(std::string_view message);
 
-    std::vector<Signal> pendingSignals;  // signals of the message being read
+    // Lists being read, kept from statement to statement with their capacity;
+    // the records get lists of exactly their size.
+    std::vector<Signal> pendingSignals;
+    std::vector<std::string> pendingNames;
+    std::vector<ValueDescription> pendingDescriptions;
 };

@@ -318,23 +318,20 @@ void NcfLexer::readNumber(NcfToken& token) {
     if (signAt(end)) {
         ++end;
     }
-    while (end < size) {
-        const char c = data[end];
-        if (isDigit(c)) {
+    // Runs of digits, each ended by the first '.', a qualifying exponent
+    // start (then its sign; its digits are the next run) or the end.
+    for (;;) {
+        while (digitAt(end)) {
             ++end;
-        } else if (c == '.' && !seenDot) {
+        }
+        if (end < size && data[end] == '.' && !seenDot) {
             seenDot = true;
             isFloat = true;
             ++end;
-        } else if ((c == 'e' || c == 'E') && (digitAt(end + 1) || (signAt(end + 1) && digitAt(end + 2)))) {
+        } else if (end < size && (data[end] == 'e' || data[end] == 'E') &&
+                   (digitAt(end + 1) || (signAt(end + 1) && digitAt(end + 2)))) {
             isFloat = true;
-            ++end;
-            if (signAt(end)) {
-                ++end;
-            }
-            while (digitAt(end)) {
-                ++end;
-            }
+            end += signAt(end + 1) ? 2 : 1;
         } else {
             break;
         }

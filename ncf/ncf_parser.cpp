@@ -78,11 +78,7 @@ std::string NcfParser::takeText() {
     return text;
 }
 
-void NcfParser::expect(NcfTokenType kind, std::string_view description) {
-    if (current.type == kind) {
-        advance();
-        return;
-    }
+void NcfParser::expectFailed(std::string_view description) {
     std::string message = "Expected ";
     message.append(description);
     message.append(", found '");

@@ -55,7 +55,13 @@ public:
     std::string takeText();
     // Consumes a token of `kind`, or records "Expected <description>, found
     // '<text>'" and leaves the current token in place.
-    void expect(NcfTokenType kind, std::string_view description);
+    void expect(NcfTokenType kind, std::string_view description) {
+        if (current.type == kind) {
+            advance();
+        } else {
+            expectFailed(description);
+        }
+    }
     // The text of a string literal; any other token is reported, and its text
     // is taken instead. Consumes the token either way.
     std::string expectString();
@@ -73,4 +79,8 @@ public:
     double parseBitrateValue();
 
     NcfLexer lexer;
+
+private:
+    // The finding of expect(): "Expected <description>, found '<text>'".
+    void expectFailed(std::string_view description);
 };

@@ -135,14 +135,14 @@ DbcLexer::DbcLexer(SourceText text) : source(std::move(text.bytes)), filename(st
 // writes through `this` would otherwise be repeated for every byte, as the
 // compiler must assume that the text's bytes may alias the members.
 
-// Also sets the token's position: where the next token starts. (Written from
-// the locals: reading the members back right after storing them would stall.)
-void DbcLexer::skipBlanksAndComments(DbcToken& token) {
-    const char* const data = source.data();
-    const std::size_t size = source.size();
-    std::size_t p = pos;
-    std::uint64_t ln = line;
-    std::uint64_t col = column;
+namespace {
+
+// Skips blanks, line ends and comments from `p` on and returns where the next
+// token starts, counting lines and columns in `ln` and `col`. A function of
+// this file with a single caller, so the compiler inlines it into readToken
+// and the counters stay in registers.
+std::size_t skipBlanksAndComments(const char* data, std::size_t size, std::size_t p, std::uint64_t& ln,
+                                  std::uint64_t& col) {
     while (p < size) {
         const char c = data[p];
         if (c == ' ' || c == '\t') {
@@ -180,12 +180,10 @@ void DbcLexer::skipBlanksAndComments(DbcToken& token) {
             break;
         }
     }
-    pos = p;
-    line = ln;
-    column = col;
-    token.line = ln;
-    token.column = col;
+    return p;
 }
+
+}  // namespace
 
 DbcToken DbcLexer::nextToken() {
     DbcToken token;
@@ -194,7 +192,13 @@ DbcToken DbcLexer::nextToken() {
 }
 
 void DbcLexer::readToken(DbcToken& token) {
-    skipBlanksAndComments(token);
+    std::uint64_t ln = line;
+    std::uint64_t col = column;
+    pos = skipBlanksAndComments(source.data(), source.size(), pos, ln, col);
+    line = ln;
+    column = col;
+    token.line = ln;
+    token.column = col;
     if (pos >= source.size()) {
         token.type = DbcTokenType::EndOfFile;
         setText(token, "<EOF>", 5);

@@ -37,7 +37,6 @@ private:
     void readNumber(DbcToken& token);
     void readString(DbcToken& token);
     void readWord(DbcToken& token);
-    void skipBlanksAndComments(DbcToken& token);
     void take() {
         ++pos;
         ++column;

@@ -44,7 +44,6 @@ private:
     void readHexNumber(NcfToken& token);
     void readString(NcfToken& token);
     void readWord(NcfToken& token);
-    void skipBlanksAndComments(NcfToken& token);
     bool at(std::size_t index, char c) const { return index < source.size() && source[index] == c; }
     bool digitAt(std::size_t index) const {
         return index < source.size() && source[index] >= '0' && source[index] <= '9';

@@ -19,8 +19,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The median time of `step` over the repetitions; `best` gets the shortest.
 template <typename Prepare, typename Step>
-double medianSeconds(int repetitions, Prepare prepare, Step step) {
+double medianSeconds(int repetitions, Prepare prepare, Step step, double* best = nullptr) {
     std::vector<double> times;
     for (int i = 0; i < repetitions; ++i) {
         prepare();
@@ -29,6 +30,9 @@ double medianSeconds(int repetitions, Prepare prepare, Step step) {
         times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
+    if (best != nullptr) {
+        *best = times.front();
+    }
     return times[times.size() / 2];
 }
 
@@ -71,6 +75,7 @@ int main(int argc, char** argv) {
     // previous one is not counted.
     std::size_t records = 0;
     std::size_t findings = 0;
+    double parseBest = 0.0;
     DbcFile dbcFile;
     NcfFile ncfFile;
     const double parse = medianSeconds(repetitions, [&] {
@@ -88,13 +93,13 @@ int main(int argc, char** argv) {
             records = ncfFile.nodes.size();
             findings = parser.getDiagnostics().size();
         }
-    });
+    }, &parseBest);
 
     const double mb = static_cast<double>(bytes) / 1e6;
     std::printf("{\"bytes\": %zu, \"lines\": %zu, \"tokens\": %zu, \"records\": %zu, \"findings\": %zu, "
-                "\"read_s\": %.6f, \"lex_s\": %.6f, \"parse_s\": %.6f, "
+                "\"read_s\": %.6f, \"lex_s\": %.6f, \"parse_s\": %.6f, \"parse_best_s\": %.6f, "
                 "\"read_mbps\": %.1f, \"lex_mbps\": %.1f, \"parse_mbps\": %.1f}\n",
-                bytes, lines, tokens, records, findings, read, lex, parse, mb / read, mb / lex,
+                bytes, lines, tokens, records, findings, read, lex, parse, parseBest, mb / read, mb / lex,
                 mb / parse);
     return 0;
 }

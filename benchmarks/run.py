@@ -37,6 +37,22 @@ def median_time(repetitions, step):
     return statistics.median(times), result
 
 
+def timed(out, key, repetitions, step):
+    """Runs `step` like median_time; stores the median in out[key] and the
+    best (shortest) time in out[key + "_best"]. Returns the last result."""
+    times = []
+    result = None
+    for _ in range(repetitions):
+        result = None
+        gc.collect()
+        start = time.perf_counter()
+        result = step()
+        times.append(time.perf_counter() - start)
+    out[key] = statistics.median(times)
+    out[key + "_best"] = min(times)
+    return result
+
+
 def median_times_alternating(repetitions, first, second):
     """Median wall times of two steps run in turn, so that a change of load on
     a shared machine falls on both alike."""
@@ -104,8 +120,8 @@ def dbc_worker(args):
     reps = args.repetitions
     out = {"bytes": size}
 
-    out["limit_s"], _ = median_time(reps, lambda: limit(full))
-    out["parse_s"], db = median_time(reps, lambda: cansig.DbcParser(full).parse())
+    timed(out, "limit_s", reps, lambda: limit(full))
+    db = timed(out, "parse_s", reps, lambda: cansig.DbcParser(full).parse())
     parser = cansig.DbcParser(full)
     parser.parse()
     out["findings"] = len(parser.get_diagnostics())
@@ -138,7 +154,7 @@ def dbc_worker(args):
 
         load = lambda: cantools.database.load_file(full, strict=False)  # noqa: E731
         out["peer"] = f"cantools {cantools.__version__}"
-        out["peer_s"], peer_db = median_time(args.peer_repetitions, load)
+        peer_db = timed(out, "peer_s", args.peer_repetitions, load)
         out["peer_messages"] = len(peer_db.messages)
         out["peer_signals"] = sum(len(m.signals) for m in peer_db.messages)
     print(json.dumps(out))
@@ -150,8 +166,8 @@ def ncf_worker(args):
     full, half = args.files
     reps = args.repetitions
     out = {"bytes": os.path.getsize(full), "half_bytes": os.path.getsize(half)}
-    out["limit_s"], _ = median_time(reps, lambda: limit(full))
-    out["parse_s"], ncf = median_time(reps, lambda: lincap.NcfParser(full).parse())
+    timed(out, "limit_s", reps, lambda: limit(full))
+    ncf = timed(out, "parse_s", reps, lambda: lincap.NcfParser(full).parse())
     parser = lincap.NcfParser(full)
     parser.parse()
     out["findings"] = len(parser.get_diagnostics())
@@ -222,8 +238,10 @@ def rate(bytes_, seconds):
     return f"{bytes_ / MB / seconds:8.1f} MB/s"
 
 
-def row(label, seconds, bytes_, note=""):
-    print(f"  {label:<44} {seconds * 1e3:9.1f} ms {rate(bytes_, seconds)}  {note}".rstrip())
+def row(label, seconds, bytes_, note="", best=None):
+    """One figure: the median time and rate, the best run's rate if given."""
+    best_text = f" (best {bytes_ / MB / best:6.1f})" if best else " " * 13
+    print(f"  {label:<44} {seconds * 1e3:9.1f} ms {rate(bytes_, seconds)}{best_text}  {note}".rstrip())
 
 
 def growth(label, full_s, half_s, full_bytes, half_bytes):
@@ -245,15 +263,16 @@ def report_dbc(result, cpp, args, full):
     size = result["bytes"]
     print(f"\nDBC  {os.path.relpath(full)}: {size / MB:.1f} MB, {result['messages']} messages, "
           f"{result['signals']} signals, {result['findings']} findings")
-    row("limit: read the bytes + count line feeds", result["limit_s"], size)
+    row("limit: read the bytes + count line feeds", result["limit_s"], size,
+        best=result["limit_s_best"])
     row("C++: DbcParser(path).parse()", cpp["parse_s"], size,
-        f"(lexer alone {cpp['lex_mbps']:.0f} MB/s)")
+        f"(lexer alone {cpp['lex_mbps']:.0f} MB/s)", best=cpp["parse_best_s"])
     row("cansig.DbcParser(path).parse()", result["parse_s"], size,
-        f"parse/limit time = {result['parse_s'] / result['limit_s']:.1f}")
+        f"parse/limit time = {result['parse_s'] / result['limit_s']:.1f}", best=result["parse_s_best"])
     row(f"full walk from Python ({result['walk_items']} items)", result["walk_s"], size)
     if "peer_s" in result:
         row(f"{result['peer']}: load_file(strict=False)", result["peer_s"], size,
-            f"peer/parse time = {result['peer_s'] / result['parse_s']:.0f}")
+            f"peer/parse time = {result['peer_s'] / result['parse_s']:.0f}", best=result["peer_s_best"])
         print(f"  {'':<44} (peer read {result['peer_messages']} messages, "
               f"{result['peer_signals']} signals)")
     report_memory("dbc", full, size, args.memory_repetitions)
@@ -273,14 +292,15 @@ def report_ncf(result, cpp, args, full):
     findings = result["findings"] if result else cpp["findings"]
     print(f"\nNCF  {os.path.relpath(full)}: {size / MB:.1f} MB, {nodes} nodes, {findings} findings")
     if result:
-        row("limit: read the bytes + count line feeds", result["limit_s"], size)
+        row("limit: read the bytes + count line feeds", result["limit_s"], size,
+            best=result["limit_s_best"])
     row("C++: NcfParser(path).parse()", cpp["parse_s"], size,
-        f"(lexer alone {cpp['lex_mbps']:.0f} MB/s; C++ read {cpp['read_mbps']:.0f} MB/s)")
+        f"(lexer alone {cpp['lex_mbps']:.0f} MB/s)", best=cpp["parse_best_s"])
     if not result:
         print("  lincap has no NcfParser yet: the Python figures are left out.")
         return
     row("lincap.NcfParser(path).parse()", result["parse_s"], size,
-        f"parse/limit time = {result['parse_s'] / result['limit_s']:.1f}")
+        f"parse/limit time = {result['parse_s'] / result['limit_s']:.1f}", best=result["parse_s_best"])
     row(f"full walk from Python ({result['walk_items']} items)", result["walk_s"], size)
     report_memory("ncf", full, size, args.memory_repetitions)
     growth("full walk, half -> full size", result["walk_growth_s"], result["half_walk_s"], size,
@@ -309,8 +329,8 @@ def main():
         return ncf_worker(args)
 
     os.makedirs(DATA, exist_ok=True)
-    print(f"Python {sys.version.split()[0]}; {args.repetitions} repetitions per figure, median; "
-          f"{os.cpu_count()} cores")
+    print(f"Python {sys.version.split()[0]}; {args.repetitions} repetitions per figure, median "
+          f"(and the best run's MB/s); {os.cpu_count()} cores")
     if args.only != "ncf":
         files = [os.path.join(DATA, f"bench-{n}.dbc") for n in (args.messages, args.messages // 2)]
         generate.write(files[0], generate.dbc_text(args.messages))

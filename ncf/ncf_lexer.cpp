@@ -42,21 +42,30 @@ NcfTokenType wordKind(const char* word, std::size_t length) {
     return keyword < 0 ? NcfTokenType::Identifier : static_cast<NcfTokenType>(kFirstKeyword + keyword);
 }
 
-// Replaces the token's text, reusing its storage. Cheaper than assign(),
-// which also has to allow for a source inside the string itself. A text
-// that outgrows the storage gets a new string of exactly its size: growing
-// the old one would round its capacity up, and the text usually moves on
-// into a record.
-void setText(NcfToken& token, const char* bytes, std::size_t length) {
-    if (length == 1) {
-        // Punctuation and one-digit numbers, about half of all tokens: inline.
-        token.text.clear();
-        token.text.push_back(bytes[0]);
-    } else if (length > token.text.capacity()) {
-        token.text = std::string(bytes, length);
+// The room a string has without storage of its own (15 bytes in libstdc++).
+const std::size_t kLocalCapacity = std::string().capacity();
+
+// Replaces the token's text. The storage is reused when it fits the text
+// exactly: the room every string has for a short text, or a heap buffer of
+// the text's very size; that is what a new string of the text would have,
+// and texts often move on into the records. Otherwise the token gets a new
+// string of the text, and its old buffer is released.
+void newStorage(std::string& text, const char* bytes, std::size_t length) {
+    std::string(bytes, length).swap(text);
+}
+
+inline void setText(NcfToken& token, const char* bytes, std::size_t length) {
+    std::string& text = token.text;
+    const std::size_t capacity = text.capacity();
+    if (length <= kLocalCapacity ? capacity == kLocalCapacity : capacity == length) {
+        text.clear();
+        if (length == 1) {
+            text.push_back(bytes[0]);  // punctuation and one-digit numbers: inline
+        } else {
+            text.append(bytes, length);  // cheaper than assign(), which allows for aliasing
+        }
     } else {
-        token.text.clear();
-        token.text.append(bytes, length);
+        newStorage(text, bytes, length);
     }
 }
 
@@ -242,7 +251,13 @@ void NcfLexer::readString(NcfToken& token) {
     const char* const data = source.data();
     const std::size_t size = source.size();
     token.type = NcfTokenType::String;
-    token.text.clear();
+    // The converted text is built in a string's own room, or in storage of
+    // its own, never in a larger buffer left by an earlier token.
+    if (token.text.capacity() == kLocalCapacity) {
+        token.text.clear();
+    } else {
+        std::string().swap(token.text);
+    }
     const std::size_t start = pos + 1;  // after the opening quote
     std::size_t p = start;
     std::uint64_t ln = line;

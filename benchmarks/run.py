@@ -1,9 +1,10 @@
 """Benchmark of both readers: the file-read limit, parse, full walk, a peer library, peak memory.
 
-Run it through benchmarks/run, which prepares the interpreter (cansig, lincap and
-cantools installed) and the C++ timing program. Every figure is the median of
-several repetitions; each module is measured in a process of its own, since
-cansig and lincap cannot be imported into one interpreter.
+Run it through benchmarks/run, which prepares the interpreter (cantools
+installed, the freshly built modules on PYTHONPATH) and the C++ timing program.
+Every figure is the median of several repetitions, the rates also with the best
+run; each module is measured in a process of its own, since cansig and lincap
+cannot be imported into one interpreter.
 """
 
 import argparse
@@ -24,22 +25,10 @@ DATA = os.path.join(HERE, "data")
 MB = 1e6
 
 
-def median_time(repetitions, step):
-    """Median wall time of `step()` over the repetitions, and its last result."""
-    times = []
-    result = None
-    for _ in range(repetitions):
-        result = None  # the previous result is released before the next run
-        gc.collect()
-        start = time.perf_counter()
-        result = step()
-        times.append(time.perf_counter() - start)
-    return statistics.median(times), result
-
-
 def timed(out, key, repetitions, step):
-    """Runs `step` like median_time; stores the median in out[key] and the
-    best (shortest) time in out[key + "_best"]. Returns the last result."""
+    """Runs `step` the given number of times; stores the median wall time in
+    out[key] and the best (shortest) in out[key + "_best"]. Returns the last
+    result; each earlier one is released before the next run."""
     times = []
     result = None
     for _ in range(repetitions):
@@ -51,6 +40,13 @@ def timed(out, key, repetitions, step):
     out[key] = statistics.median(times)
     out[key + "_best"] = min(times)
     return result
+
+
+def median_time(repetitions, step):
+    """Median wall time of `step()` over the repetitions, and its last result."""
+    out = {}
+    result = timed(out, "seconds", repetitions, step)
+    return out["seconds"], result
 
 
 def median_times_alternating(repetitions, first, second):

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/keyword_index.h"
+#include "core/lexer_scan.h"
 
 namespace {
 
@@ -29,62 +30,6 @@ static_assert(kKeywordIndex.isComplete(), "every keyword is at most 15 bytes lon
 DbcTokenType wordKind(const char* word, std::size_t length) {
     const int keyword = kKeywordIndex.find(word, length);
     return keyword < 0 ? DbcTokenType::Identifier : static_cast<DbcTokenType>(kFirstKeyword + keyword);
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// ASCII letters, digits and '_'.
-constexpr bool asciiWordByte(int c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-struct AsciiWordBytes {
-    bool word[128] = {};
-};
-
-constexpr AsciiWordBytes asciiWordBytes() {
-    AsciiWordBytes bytes;
-    for (int c = 0; c < 128; ++c) {
-        bytes.word[c] = asciiWordByte(c);
-    }
-    return bytes;
-}
-
-constexpr AsciiWordBytes kAsciiWordBytes = asciiWordBytes();
-
-// Letters and digits follow the process's character-type locale, as the
-// C library classifies them. Every locale classifies the ASCII bytes alike,
-// so only bytes from 0x80 on need the library call.
-bool isWordByte(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b < 0x80 ? kAsciiWordBytes.word[b] : std::isalnum(b) != 0;
-}
-
-// The room a string has without storage of its own (15 bytes in libstdc++).
-const std::size_t kLocalCapacity = std::string().capacity();
-
-// Replaces the token's text. The storage is reused when it fits the text
-// exactly: the room every string has for a short text, or a heap buffer of
-// the text's very size; that is what a new string of the text would have,
-// and texts often move on into the records. Otherwise the token gets a new
-// string of the text, and its old buffer is released.
-void newStorage(std::string& text, const char* bytes, std::size_t length) {
-    std::string(bytes, length).swap(text);
-}
-
-inline void setText(DbcToken& token, const char* bytes, std::size_t length) {
-    std::string& text = token.text;
-    const std::size_t capacity = text.capacity();
-    if (length <= kLocalCapacity ? capacity == kLocalCapacity : capacity == length) {
-        text.clear();
-        if (length == 1) {
-            text.push_back(bytes[0]);  // punctuation and one-digit numbers: inline
-        } else {
-            text.append(bytes, length);  // cheaper than assign(), which allows for aliasing
-        }
-    } else {
-        newStorage(text, bytes, length);
-    }
 }
 
 // What a byte can start, for the dispatch of readToken: the kinds of the
@@ -144,55 +89,6 @@ DbcLexer::DbcLexer(SourceText text) : source(std::move(text.bytes)), filename(st
 // writes through `this` would otherwise be repeated for every byte, as the
 // compiler must assume that the text's bytes may alias the members.
 
-namespace {
-
-// Skips blanks, line ends and comments from `p` on and returns where the next
-// token starts, counting lines and columns in `ln` and `col`. A function of
-// this file with a single caller, so the compiler inlines it into readToken
-// and the counters stay in registers.
-std::size_t skipBlanksAndComments(const char* data, std::size_t size, std::size_t p, std::uint64_t& ln,
-                                  std::uint64_t& col) {
-    while (p < size) {
-        const char c = data[p];
-        if (c == ' ' || c == '\t') {
-            ++p;
-            ++col;
-        } else if (c == '\n') {
-            ++p;
-            ++ln;
-            col = 1;
-        } else if (c == '\r') {
-            ++p;  // a carriage return occupies no column
-        } else if (c == '/' && p + 1 < size && data[p + 1] == '/') {
-            // Line comment: up to (not past) the line feed; the column stays.
-            while (p < size && data[p] != '\n') {
-                ++p;
-            }
-        } else if (c == '/' && p + 1 < size && data[p + 1] == '*') {
-            p += 2;
-            col += 2;
-            while (p < size) {
-                if (data[p] == '*' && p + 1 < size && data[p + 1] == '/') {
-                    p += 2;
-                    col += 2;
-                    break;
-                }
-                if (data[p] == '\n') {
-                    ++ln;
-                    col = 1;
-                } else {
-                    ++col;
-                }
-                ++p;
-            }
-        } else {
-            break;
-        }
-    }
-    return p;
-}
-
-}  // namespace
 
 DbcToken DbcLexer::nextToken() {
     DbcToken token;
@@ -210,7 +106,7 @@ void DbcLexer::readToken(DbcToken& token) {
     token.column = col;
     if (pos >= source.size()) {
         token.type = DbcTokenType::EndOfFile;
-        setText(token, "<EOF>", 5);
+        setTokenText(token.text, "<EOF>", 5);
         return;
     }
 
@@ -236,7 +132,7 @@ void DbcLexer::readToken(DbcToken& token) {
     }
     // Punctuation, a sign or '.' without a digit after it, or any other byte.
     token.type = kStartTable.single[b];
-    setText(token, &c, 1);
+    setTokenText(token.text, &c, 1);
     take();
 }
 
@@ -265,7 +161,7 @@ void DbcLexer::readString(DbcToken& token) {
         }
     }
     token.type = DbcTokenType::String;
-    setText(token, data + start, p - start);
+    setTokenText(token.text, data + start, p - start);
     if (p < size) {
         ++p;  // closing quote
         ++col;
@@ -287,7 +183,7 @@ void DbcLexer::readWord(DbcToken& token) {
         ++end;
     }
     token.type = wordKind(data + start, end - start);
-    setText(token, data + start, end - start);
+    setTokenText(token.text, data + start, end - start);
     column += end - start;
     pos = end;
 }
@@ -328,7 +224,7 @@ void DbcLexer::readNumber(DbcToken& token) {
         }
     }
     token.type = isFloat ? DbcTokenType::Float : DbcTokenType::Integer;
-    setText(token, data + start, end - start);
+    setTokenText(token.text, data + start, end - start);
     column += end - start;
     pos = end;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/keyword_index.h"
+#include "core/lexer_scan.h"
 
 namespace {
 
@@ -42,54 +43,6 @@ NcfTokenType wordKind(const char* word, std::size_t length) {
     return keyword < 0 ? NcfTokenType::Identifier : static_cast<NcfTokenType>(kFirstKeyword + keyword);
 }
 
-// The room a string has without storage of its own (15 bytes in libstdc++).
-const std::size_t kLocalCapacity = std::string().capacity();
-
-// Replaces the token's text. The storage is reused when it fits the text
-// exactly: the room every string has for a short text, or a heap buffer of
-// the text's very size; that is what a new string of the text would have,
-// and texts often move on into the records. Otherwise the token gets a new
-// string of the text, and its old buffer is released.
-void newStorage(std::string& text, const char* bytes, std::size_t length) {
-    std::string(bytes, length).swap(text);
-}
-
-inline void setText(NcfToken& token, const char* bytes, std::size_t length) {
-    std::string& text = token.text;
-    const std::size_t capacity = text.capacity();
-    if (length <= kLocalCapacity ? capacity == kLocalCapacity : capacity == length) {
-        text.clear();
-        if (length == 1) {
-            text.push_back(bytes[0]);  // punctuation and one-digit numbers: inline
-        } else {
-            text.append(bytes, length);  // cheaper than assign(), which allows for aliasing
-        }
-    } else {
-        newStorage(text, bytes, length);
-    }
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// Letters, digits and hexadecimal digits follow the process's character-type
-// locale, as the C library classifies them. Every locale classifies the ASCII
-// bytes alike, so only bytes from 0x80 on need the library call.
-bool isWordStart(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x80) {
-        return isAsciiLetter(c) || c == '_';
-    }
-    return std::isalpha(b) != 0;
-}
-bool isWordByte(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x80) {
-        return isAsciiLetter(c) || isDigit(c) || c == '_';
-    }
-    return std::isalnum(b) != 0;
-}
 bool isHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 NcfTokenType punctuationKind(char c) {
@@ -151,55 +104,6 @@ NcfLexer::NcfLexer(SourceText text) : source(std::move(text.bytes)), filename(st
 // writes through `this` would otherwise be repeated for every byte, as the
 // compiler must assume that the text's bytes may alias the members.
 
-namespace {
-
-// Skips blanks, line ends and comments from `p` on and returns where the next
-// token starts, counting lines and columns in `ln` and `col`. A function of
-// this file with a single caller, so the compiler inlines it into readToken
-// and the counters stay in registers.
-std::size_t skipBlanksAndComments(const char* data, std::size_t size, std::size_t p, std::uint64_t& ln,
-                                  std::uint64_t& col) {
-    while (p < size) {
-        const char c = data[p];
-        if (c == ' ' || c == '\t') {
-            ++p;
-            ++col;
-        } else if (c == '\n') {
-            ++p;
-            ++ln;
-            col = 1;
-        } else if (c == '\r') {
-            ++p;  // a carriage return occupies no column
-        } else if (c == '/' && p + 1 < size && data[p + 1] == '/') {
-            // Line comment: up to (not past) the line feed; the column stays.
-            while (p < size && data[p] != '\n') {
-                ++p;
-            }
-        } else if (c == '/' && p + 1 < size && data[p + 1] == '*') {
-            p += 2;
-            col += 2;
-            while (p < size) {
-                if (data[p] == '*' && p + 1 < size && data[p + 1] == '/') {
-                    p += 2;
-                    col += 2;
-                    break;
-                }
-                if (data[p] == '\n') {
-                    ++ln;
-                    col = 1;
-                } else {
-                    ++col;
-                }
-                ++p;
-            }
-        } else {
-            break;
-        }
-    }
-    return p;
-}
-
-}  // namespace
 
 NcfToken NcfLexer::nextToken() {
     NcfToken token;
@@ -217,7 +121,7 @@ void NcfLexer::readToken(NcfToken& token) {
     token.column = col;
     if (pos >= source.size()) {
         token.type = NcfTokenType::EndOfFile;
-        setText(token, "<EOF>", 5);
+        setTokenText(token.text, "<EOF>", 5);
         return;
     }
 
@@ -238,7 +142,7 @@ void NcfLexer::readToken(NcfToken& token) {
         } else {
             token.type = punctuationKind(c);
         }
-        setText(token, &c, 1);
+        setTokenText(token.text, &c, 1);
         ++pos;
         ++column;
     }
@@ -253,7 +157,7 @@ void NcfLexer::readString(NcfToken& token) {
     token.type = NcfTokenType::String;
     // The converted text is built in a string's own room, or in storage of
     // its own, never in a larger buffer left by an earlier token.
-    if (token.text.capacity() == kLocalCapacity) {
+    if (token.text.capacity() == kLocalTextCapacity) {
         token.text.clear();
     } else {
         std::string().swap(token.text);
@@ -299,7 +203,7 @@ void NcfLexer::readWord(NcfToken& token) {
         ++end;
     }
     token.type = wordKind(data + start, end - start);
-    setText(token, data + start, end - start);
+    setTokenText(token.text, data + start, end - start);
     column += end - start;
     pos = end;
 }
@@ -314,7 +218,7 @@ void NcfLexer::readHexNumber(NcfToken& token) {
         ++end;
     }
     token.type = NcfTokenType::Integer;
-    setText(token, data + start, end - start);
+    setTokenText(token.text, data + start, end - start);
     column += end - start;
     pos = end;
 }
@@ -356,7 +260,7 @@ void NcfLexer::readNumber(NcfToken& token) {
         }
     }
     token.type = isFloat ? NcfTokenType::Float : NcfTokenType::Integer;
-    setText(token, data + start, end - start);
+    setTokenText(token.text, data + start, end - start);
     column += end - start;
     pos = end;
 }

@@ -91,6 +91,48 @@ inline std::size_t skipBlanksAndComments(const char* data, std::size_t size, std
     return p;
 }
 
+// Where a decimal number that starts at `start` ends, and whether it is a
+// floating-point number. The number starts at a sign followed by a digit, at
+// a digit, or at a '.' followed by a digit: an optional sign, then digits
+// with at most one '.', and exponents ('e' or 'E', an optional sign, digits)
+// only where digits follow; any '.', 'e' or 'E' taken makes it floating.
+struct NumberExtent {
+    std::size_t end;
+    bool isFloat;
+};
+
+inline NumberExtent scanDecimalNumber(const char* data, std::size_t size, std::size_t start) {
+    const auto digitAt = [data, size](std::size_t i) { return i < size && isDigit(data[i]); };
+    const auto signAt = [data, size](std::size_t i) {
+        return i < size && (data[i] == '+' || data[i] == '-');
+    };
+    std::size_t end = start;
+    bool isFloat = false;
+    bool seenDot = false;
+    if (signAt(end)) {
+        ++end;
+    }
+    // Runs of digits, each ended by the first '.', a qualifying exponent
+    // start (then its sign; its digits are the next run) or the end.
+    for (;;) {
+        while (digitAt(end)) {
+            ++end;
+        }
+        if (end < size && data[end] == '.' && !seenDot) {
+            seenDot = true;
+            isFloat = true;
+            ++end;
+        } else if (end < size && (data[end] == 'e' || data[end] == 'E') &&
+                   (digitAt(end + 1) || (signAt(end + 1) && digitAt(end + 2)))) {
+            isFloat = true;
+            end += signAt(end + 1) ? 2 : 1;
+        } else {
+            break;
+        }
+    }
+    return NumberExtent{end, isFloat};
+}
+
 // Replaces a token's text. The storage is reused when it fits the text
 // exactly: the room every string has for a short text, or a heap buffer of
 // the text's very size; that is what a new string of the text would have,

@@ -228,39 +228,9 @@ void NcfLexer::readHexNumber(NcfToken& token) {
 // when digits follow the 'e' (after an optional sign). Any '.', 'e' or 'E'
 // makes it a Float.
 void NcfLexer::readNumber(NcfToken& token) {
-    const char* const data = source.data();
-    const std::size_t size = source.size();
-    const auto digitAt = [data, size](std::size_t i) { return i < size && isDigit(data[i]); };
-    const auto signAt = [data, size](std::size_t i) {
-        return i < size && (data[i] == '+' || data[i] == '-');
-    };
-    const std::size_t start = pos;
-    std::size_t end = pos;
-    bool isFloat = false;
-    bool seenDot = false;
-    if (signAt(end)) {
-        ++end;
-    }
-    // Runs of digits, each ended by the first '.', a qualifying exponent
-    // start (then its sign; its digits are the next run) or the end.
-    for (;;) {
-        while (digitAt(end)) {
-            ++end;
-        }
-        if (end < size && data[end] == '.' && !seenDot) {
-            seenDot = true;
-            isFloat = true;
-            ++end;
-        } else if (end < size && (data[end] == 'e' || data[end] == 'E') &&
-                   (digitAt(end + 1) || (signAt(end + 1) && digitAt(end + 2)))) {
-            isFloat = true;
-            end += signAt(end + 1) ? 2 : 1;
-        } else {
-            break;
-        }
-    }
-    token.type = isFloat ? NcfTokenType::Float : NcfTokenType::Integer;
-    setTokenText(token.text, data + start, end - start);
-    column += end - start;
-    pos = end;
+    const NumberExtent number = scanDecimalNumber(source.data(), source.size(), pos);
+    token.type = number.isFloat ? NcfTokenType::Float : NcfTokenType::Integer;
+    setTokenText(token.text, source.data() + pos, number.end - pos);
+    column += number.end - pos;
+    pos = number.end;
 }

@@ -133,6 +133,31 @@ inline NumberExtent scanDecimalNumber(const char* data, std::size_t size, std::s
     return NumberExtent{end, isFloat};
 }
 
+// Where the contents of a string literal end: `start` is the byte after the
+// opening quote; the result is the index of the closing quote, or the size
+// of the text when the literal is not closed. Nothing inside is
+// interpreted: a backslash keeps the byte after it, which neither ends the
+// literal nor counts as a new line; other line feeds do, so a literal may
+// span lines. `line` and `column` follow the bytes read.
+inline std::size_t scanStringLiteral(const char* data, std::size_t size, std::size_t start,
+                                     std::uint64_t& line, std::uint64_t& column) {
+    std::size_t p = start;
+    while (p < size && data[p] != '"') {
+        if (data[p] == '\\' && p + 1 < size) {
+            p += 2;
+            column += 2;
+        } else if (data[p] == '\n') {
+            ++p;
+            ++line;
+            column = 1;
+        } else {
+            ++p;
+            ++column;
+        }
+    }
+    return p;
+}
+
 // Replaces a token's text. The storage is reused when it fits the text
 // exactly: the room every string has for a short text, or a heap buffer of
 // the text's very size; that is what a new string of the text would have,

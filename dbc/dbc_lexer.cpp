@@ -89,7 +89,6 @@ DbcLexer::DbcLexer(SourceText text) : source(std::move(text.bytes)), filename(st
 // writes through `this` would otherwise be repeated for every byte, as the
 // compiler must assume that the text's bytes may alias the members.
 
-
 DbcToken DbcLexer::nextToken() {
     DbcToken token;
     readToken(token);
@@ -143,23 +142,9 @@ void DbcLexer::readString(DbcToken& token) {
     const char* const data = source.data();
     const std::size_t size = source.size();
     const std::size_t start = pos + 1;  // after the opening quote
-    std::size_t p = start;
     std::uint64_t ln = line;
     std::uint64_t col = column + 1;
-    while (p < size && data[p] != '"') {
-        if (data[p] == '\\' && p + 1 < size) {
-            // The escaped byte is kept and never counts as a new line.
-            p += 2;
-            col += 2;
-        } else if (data[p] == '\n') {
-            ++p;
-            ++ln;
-            col = 1;
-        } else {
-            ++p;
-            ++col;
-        }
-    }
+    std::size_t p = scanStringLiteral(data, size, start, ln, col);
     token.type = DbcTokenType::String;
     setTokenText(token.text, data + start, p - start);
     if (p < size) {

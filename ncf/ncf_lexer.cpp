@@ -104,7 +104,6 @@ NcfLexer::NcfLexer(SourceText text) : source(std::move(text.bytes)), filename(st
 // writes through `this` would otherwise be repeated for every byte, as the
 // compiler must assume that the text's bytes may alias the members.
 
-
 NcfToken NcfLexer::nextToken() {
     NcfToken token;
     readToken(token);
@@ -163,23 +162,9 @@ void NcfLexer::readString(NcfToken& token) {
         std::string().swap(token.text);
     }
     const std::size_t start = pos + 1;  // after the opening quote
-    std::size_t p = start;
     std::uint64_t ln = line;
     std::uint64_t col = column + 1;
-    while (p < size && data[p] != '"') {
-        if (data[p] == '\\' && p + 1 < size) {
-            // The escaped byte is kept and never counts as a new line.
-            p += 2;
-            col += 2;
-        } else if (data[p] == '\n') {
-            ++p;
-            ++ln;
-            col = 1;
-        } else {
-            ++p;
-            ++col;
-        }
-    }
+    std::size_t p = scanStringLiteral(data, size, start, ln, col);
     token.text.reserve(p - start);
     appendLatin1AsUtf8(token.text, data + start, data + p);
     if (p < size) {

@@ -2,11 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <system_error>
 
 SourceText readSourceFile(const std::string& path) {
-    const auto cannotOpen = [&path] { return std::runtime_error("Cannot open file " + path); };
+    const auto cannotOpen = [&path] { return FileOpenError(path); };
     if (path.find('\0') != std::string::npos) {
         throw cannotOpen();
     }

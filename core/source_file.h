@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 // The text a lexer tokenizes, with the name its findings carry. Lexers read
@@ -9,8 +10,22 @@ struct SourceText {
     std::string bytes;
 };
 
-// Reads the whole file at `path` byte for byte. Throws std::runtime_error
-// "Cannot open file <path>" when the path cannot be opened, does not name
-// something readable as a file (a directory, say), or holds a NUL byte
-// (the operating system would silently open a shorter path).
+// The error for a path that cannot be read: a std::runtime_error whose what()
+// is "Cannot open file " + path. what() is a C string and ends at a NUL byte
+// of the path; path() holds the whole path, for callers that show it.
+class FileOpenError : public std::runtime_error {
+public:
+    explicit FileOpenError(const std::string& path)
+        : std::runtime_error("Cannot open file " + path), path_(path) {}
+
+    const std::string& path() const noexcept { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Reads the whole file at `path` byte for byte. Throws FileOpenError when the
+// path cannot be opened, does not name something readable as a file (a
+// directory, say), or holds a NUL byte (the operating system would silently
+// open a shorter path).
 SourceText readSourceFile(const std::string& path);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/diagnostic_binding.h"
+#include "core/file_error_binding.h"
 #include "core/python_text.h"
 #include "dbc/dbc_parser.h"
 #include "dbc/dbc_records.h"
@@ -169,6 +170,9 @@ void defineDbcModule(py::module_& module) {
         .def_readonly("signal_extended_value_types", &DbcFile::signal_extended_value_types)
         .def_readonly("message_transmitters", &DbcFile::message_transmitters);
     addTextForms(dbcFile);
+
+    // A path that cannot be read raises RuntimeError naming the whole path.
+    registerFileOpenErrorTranslator();
 
     // parse() returns by value: pybind11 moves the tree into the new object.
     // get_diagnostics() returns a reference: pybind11 copies every record.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/diagnostic_binding.h"
+#include "core/file_error_binding.h"
 #include "core/python_text.h"
 #include "ncf/ncf_parser.h"
 #include "ncf/ncf_records.h"
@@ -144,6 +145,9 @@ void defineNcfModule(py::module_& module) {
         .def_readonly("language_version", &NcfFile::language_version)
         .def_readonly("nodes", &NcfFile::nodes);
     addTextForms(file);
+
+    // A path that cannot be read raises RuntimeError naming the whole path.
+    registerFileOpenErrorTranslator();
 
     // The path is positional only (str, bytes or bytearray). parse() returns
     // by value: pybind11 moves the tree into the new object.

@@ -113,9 +113,11 @@ TEST_P(SourceFileUnreadable, ThrowsCannotOpenWithThePath) {
     try {
         readSourceFile(path);
         FAIL() << "no exception for " << path;
-    } catch (const std::runtime_error& e) {
-        // what() is a C string: a path with a NUL byte shows up to that byte.
+    } catch (const FileOpenError& e) {
+        // what() is a C string: a path with a NUL byte shows up to that byte;
+        // path() keeps all of it.
         EXPECT_STREQ(e.what(), ("Cannot open file " + path).c_str());
+        EXPECT_EQ(e.path(), path);
     }
 }
 

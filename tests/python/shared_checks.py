@@ -6,6 +6,7 @@ modules cannot share an interpreter, so each folder runs in its own pytest.
 """
 
 import importlib.util
+import os
 import pathlib
 import shutil
 import subprocess
@@ -91,6 +92,30 @@ def test_severity_has_no_ordering(reader, op):
     severity = reader.Diagnostic.Severity
     with pytest.raises(TypeError):
         eval(f"a {op} b", {"a": severity.Error, "b": severity.Warning})
+
+
+PARSER_CLASS = {"cansig": "DbcParser", "lincap": "NcfParser"}
+
+
+# Each builds, from an existing folder, a path that cannot be read.
+@pytest.mark.parametrize(
+    "make_path",
+    [
+        pytest.param(lambda folder: b"/no/such\xff", id="bytes-not-utf8"),
+        pytest.param(lambda folder: bytearray(b"/no/such\xff"), id="bytearray-not-utf8"),
+        pytest.param(lambda folder: str(folder) + "\x00x", id="nul-after-folder"),
+        pytest.param(lambda folder: os.fsencode(folder) + b"\x00\xff", id="bytes-nul-after-folder"),
+        pytest.param(lambda folder: str(folder / "no-such-\u00e9\u20ac"), id="non-ascii"),
+    ],
+)
+def test_unreadable_path_error_names_the_whole_path(reader, tmp_path, make_path):
+    """The text shows the path as given, decoded as Python decodes file
+    names: bytes that are not UTF-8 and a NUL byte with what follows it."""
+    path = make_path(tmp_path)
+    with pytest.raises(RuntimeError) as excinfo:
+        getattr(reader, PARSER_CLASS[reader.__name__])(path)
+    as_given = os.fsdecode(bytes(path) if isinstance(path, bytearray) else path)
+    assert str(excinfo.value) == "Cannot open file " + as_given
 
 
 def run_python(code, *args, python=sys.executable):

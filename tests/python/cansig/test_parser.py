@@ -140,17 +140,24 @@ def test_result_outlives_the_parser(dbc_file):
 
 def test_numbers_read_the_same_under_a_decimal_comma_locale(dbc_file, run_in_decimal_comma_locale):
     """A host program may switch to a locale whose decimal point is a comma;
-    the file's numbers still use '.', and so do the text forms."""
-    path = dbc_file('BO_ 1 M: 8 N\n SG_ S : 0|8@1+ (0.5,-12.25) [0|127.5] "" N\n')
+    the file's numbers still use '.', and so do the text forms. The second
+    signal's numbers have too many digits or too large an exponent for the
+    reader's own short conversion and go to the C library's."""
+    path = dbc_file(
+        'BO_ 1 M: 8 N\n SG_ S : 0|8@1+ (0.5,-12.25) [0|127.5] "" N\n'
+        ' SG_ T : 8|8@1+ (0.123456789012345678901,1.5e30) [-2.5e-30|1e23] "" N\n'
+    )
     output = run_in_decimal_comma_locale(
         "import sys, cansig\n"
-        "s = cansig.DbcParser(sys.argv[1]).parse().messages[0].signals[0]\n"
+        "s, t = cansig.DbcParser(sys.argv[1]).parse().messages[0].signals\n"
         "print(s.factor, s.offset, s.maximum)\n"
-        "print(repr(s))\n",
+        "print(repr(s))\n"
+        "print(t.factor, t.offset, t.minimum, t.maximum)\n",
         path,
     )
     assert output == (
         "0.5 -12.25 127.5\n"
         "Signal(name='S', multiplexer_indicator='', start_bit=0, size=8, byte_order=1, sign='+', "
         "factor=0.5, offset=-12.25, minimum=0, maximum=127.5, unit='', receivers=['N'])\n"
+        "0.12345678901234568 1.5e+30 -2.5e-30 1e+23\n"
     )

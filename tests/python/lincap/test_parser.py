@@ -250,10 +250,14 @@ def test_method_argument_errors(ncf_file, call):
 
 def test_numbers_read_the_same_under_a_decimal_comma_locale(ncf_file, run_in_decimal_comma_locale):
     """A host program may switch to a locale whose decimal point is a comma;
-    the file's numbers still use '.', and so do the text forms."""
+    the file's numbers still use '.', and so do the text forms. The second
+    and third ranges have too many digits or too large an exponent for the
+    reader's own short conversion and go to the C library's."""
     path = ncf_file(ncf(node(
         bitrate="19.2 kbps", general="volt_range = 7.5, 18.25;",
-        encoding="E { physical_value, 0, 200, 0.5, -12.25; }",
+        encoding="E { physical_value, 0, 200, 0.5, -12.25; "
+                 "physical_value, 201, 254, 0.123456789012345678901, 1.5e30; "
+                 "physical_value, 255, 255, 2.5e-30, -1e23; }",
     )))
     output = run_in_decimal_comma_locale(
         "import sys, lincap\n"
@@ -261,11 +265,15 @@ def test_numbers_read_the_same_under_a_decimal_comma_locale(ncf_file, run_in_dec
         "g, r = n.general, n.encodings[0].values[0].physical_range\n"
         "print(g.bitrate.fixed_rate, g.volt_from, g.volt_to, r.scale, r.offset_val)\n"
         "print(repr(g.bitrate))\n"
-        "print(repr(r))\n",
+        "print(repr(r))\n"
+        "for value in n.encodings[0].values[1:]:\n"
+        "    print(value.physical_range.scale, value.physical_range.offset_val)\n",
         path,
     )
     assert output == (
         "19.2 7.5 18.25 0.5 -12.25\n"
         "NcfBitrateDefinition(type='fixed', min_br=None, max_br=None, rates=[], fixed_rate=19.2)\n"
         "NcfPhysicalRange(min_value=0, max_value=200, scale=0.5, offset_val=-12.25)\n"
+        "0.12345678901234568 1.5e+30\n"
+        "2.5e-30 -1e+23\n"
     )

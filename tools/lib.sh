@@ -56,10 +56,12 @@ build_modules() {
         -C build-dir="build/py$version" -C cmake.define.WARNINGS_AS_ERRORS=ON .
 }
 
-# Runs a CTest tree; prints the summary, or the whole log when a test fails.
+# Runs a CTest tree with the given ctest program (the one of the virtual
+# environment that built the tree); prints the summary, or the whole log when
+# a test fails.
 run_ctest() {
-    local tree=$1 log=$1/ctest.log
-    if ! ctest --test-dir "$tree" --output-on-failure -j "${CMAKE_BUILD_PARALLEL_LEVEL:-2}" >"$log" 2>&1; then
+    local ctest=$1 tree=$2 log=$2/ctest.log
+    if ! "$ctest" --test-dir "$tree" --output-on-failure -j "${CMAKE_BUILD_PARALLEL_LEVEL:-2}" >"$log" 2>&1; then
         cat "$log"
         return 1
     fi

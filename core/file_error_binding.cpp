@@ -17,7 +17,7 @@ void registerFileOpenErrorTranslator() {
                 std::rethrow_exception(error);
             }
         } catch (const FileOpenError& e) {
-            const std::string message = "Cannot open file " + e.path();
+            const std::string message = e.message();
             // Never fails on the bytes; on a failed allocation the
             // MemoryError it leaves set is the error raised instead.
             PyObject* text = PyUnicode_DecodeUTF8(

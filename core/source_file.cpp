@@ -5,13 +5,12 @@
 #include <system_error>
 
 SourceText readSourceFile(const std::string& path) {
-    const auto cannotOpen = [&path] { return FileOpenError(path); };
     if (path.find('\0') != std::string::npos) {
-        throw cannotOpen();
+        throw FileOpenError(path);
     }
     std::ifstream in(path, std::ios::in | std::ios::binary);
     if (!in) {
-        throw cannotOpen();
+        throw FileOpenError(path);
     }
 
     SourceText source{path, {}};
@@ -32,7 +31,7 @@ SourceText readSourceFile(const std::string& path) {
     // A read error (EISDIR for a directory, EIO, ...) leaves the stream bad;
     // reaching the end of the file only sets eof and fail.
     if (in.bad() || !in.eof()) {
-        throw cannotOpen();
+        throw FileOpenError(path);
     }
     return source;
 }

@@ -12,15 +12,20 @@ struct SourceText {
 
 // The error for a path that cannot be read: a std::runtime_error whose what()
 // is "Cannot open file " + path. what() is a C string and ends at a NUL byte
-// of the path; path() holds the whole path, for callers that show it.
+// of the path; path() and message() hold all of it, for callers that show it.
 class FileOpenError : public std::runtime_error {
 public:
     explicit FileOpenError(const std::string& path)
-        : std::runtime_error("Cannot open file " + path), path_(path) {}
+        : std::runtime_error(messageFor(path)), path_(path) {}
 
     const std::string& path() const noexcept { return path_; }
 
+    // what() in full, bytes after a NUL included.
+    std::string message() const { return messageFor(path_); }
+
 private:
+    static std::string messageFor(const std::string& path) { return "Cannot open file " + path; }
+
     std::string path_;
 };
 

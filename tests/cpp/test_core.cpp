@@ -118,6 +118,7 @@ TEST_P(SourceFileUnreadable, ThrowsCannotOpenWithThePath) {
         // path() keeps all of it.
         EXPECT_STREQ(e.what(), ("Cannot open file " + path).c_str());
         EXPECT_EQ(e.path(), path);
+        EXPECT_EQ(e.message(), "Cannot open file " + path);
     }
 }
 
